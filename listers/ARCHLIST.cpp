@@ -1,0 +1,6 @@
+#include "listers/Lister.h"
+
+int main(int argc, char** argv)
+{
+    return kelvor::ListArchiveIndex(argc, argv);
+}
