@@ -1,0 +1,48 @@
+// Message boxes, and the wrapper that turns whatever escapes from a handler into one.
+#pragma once
+
+#include "platform/desktop/Text.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace kelvor {
+
+void ShowMessage(QWidget* parent, const QString& text, const QString& caption,
+                 QMessageBox::Icon icon);
+
+// With the exclamation icon, under the application's title and "Error" or "Warning".
+void ShowError(QWidget* parent, const QString& text);
+void ShowWarning(QWidget* parent, const QString& text);
+
+// Under the application's title; Yes is the default.
+bool AskYesNo(QWidget* parent, const QString& question);
+QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& question);
+
+// Runs `action` and shows its failure, so that no exception crosses the event loop.
+template <class Action>
+void Guarded(QWidget* window, Action action)
+{
+    try {
+        action();
+    } catch (const std::exception& error) {
+        ShowError(window, FromSystem(error.what()));
+    }
+}
+
+// Connects a signal to a form's handler, guarded.
+template <class Sender, class Signal, class Form, class Owner>
+void Connect(Sender* sender, Signal signal, Form* form, void (Owner::*handler)())
+{
+    QObject::connect(sender, signal, form, [=] { Guarded(form, [=] { (form->*handler)(); }); });
+}
+
+template <class Form, class Owner>
+void OnClick(QAbstractButton* button, Form* form, void (Owner::*handler)())
+{
+    Connect(button, &QAbstractButton::clicked, form, handler);
+}
+
+} // namespace kelvor

@@ -1,0 +1,59 @@
+// What the main windows of the suite have in common: settings, placement, help, About and closing.
+#pragma once
+
+#include "platform/desktop/HelpViewer.h"
+#include "suite/AboutBox.h"
+#include "suite/SuiteSettings.h"
+
+#include <QToolButton>
+
+#include <memory>
+
+namespace kelvor {
+
+// How a program is known to the suite.
+struct SuiteMember {
+    const char* Title;
+    const char* Icon;
+    const char* ComponentKey;   // of its version entry in kelvor.ini
+    const char* PlacementLabel; // of its window keys there
+    const char* HelpFile;
+    const char* HelpTopic;
+};
+
+class TSuiteWindow : public QWidget {
+protected:
+    TSuiteWindow(const SuiteMember& member, const std::string& settingsPath);
+
+    // Writes the version entry, reads the shared settings and places the window. A settings file
+    // that can't be written is reported, and start-up goes on.
+    void LoadSuiteSettings();
+
+    // The three tool-bar buttons that every program has, ready connected.
+    QToolButton* MakeExitButton(const QString& hint);
+    QToolButton* MakeHelpButton(const QString& hint);
+    QToolButton* MakeAboutButton();
+
+    // A key was released, with no Shift, Ctrl or Alt held, anywhere in the window.
+    virtual void FormKeyUp(int key);
+    // False, or a failure, keeps the window open.
+    virtual bool FormCloseQuery() { return true; }
+    virtual void FormClose();
+
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    TIniFile IniFile;
+
+private:
+    void SpeedButtonExitClick();
+    void SpeedButtonHelpClick();
+    void SpeedButtonAboutClick();
+
+    const SuiteMember Member;
+    ToolSettings Tools;
+    TAboutBox* AboutBox;
+    std::unique_ptr<HelpViewer> Help; // made at the first call for help
+};
+
+} // namespace kelvor
