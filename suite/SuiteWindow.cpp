@@ -13,6 +13,7 @@ TSuiteWindow::TSuiteWindow(const SuiteMember& member, const std::string& setting
 {
     QGuiApplication::setWindowIcon(Icon(Member.Icon));
     AboutBox = new TAboutBox(this, Member.Title);
+    QCoreApplication::instance()->installEventFilter(this);
 }
 
 void TSuiteWindow::LoadSuiteSettings()
@@ -45,10 +46,12 @@ QToolButton* TSuiteWindow::MakeAboutButton()
     return button;
 }
 
-void TSuiteWindow::FormKeyUp(int key)
+bool TSuiteWindow::FormKeyUp(int key)
 {
-    if (key == Qt::Key_F1)
-        SpeedButtonHelpClick();
+    if (key != Qt::Key_F1)
+        return false;
+    SpeedButtonHelpClick();
+    return true;
 }
 
 void TSuiteWindow::FormClose()
@@ -57,11 +60,18 @@ void TSuiteWindow::FormClose()
     SavePlacement(IniFile, Member.PlacementLabel, *this);
 }
 
-void TSuiteWindow::keyReleaseEvent(QKeyEvent* event)
+bool TSuiteWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() != QEvent::KeyRelease || !IsInWindow(watched, this))
+        return false;
+    const auto* const release = static_cast<QKeyEvent*>(event);
     const auto shiftKeys = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    if (!event->isAutoRepeat() && !(event->modifiers() & shiftKeys))
-        Guarded(this, [&] { FormKeyUp(event->key()); });
+    if (release->isAutoRepeat() || (release->modifiers() & shiftKeys))
+        return false;
+
+    bool used = true; // also when its command fails
+    Guarded(this, [&] { used = FormKeyUp(release->key()); });
+    return used;
 }
 
 void TSuiteWindow::closeEvent(QCloseEvent* event)

@@ -34,13 +34,14 @@ protected:
     QToolButton* MakeHelpButton(const QString& hint);
     QToolButton* MakeAboutButton();
 
-    // A key was released, with no Shift, Ctrl or Alt held, anywhere in the window.
-    virtual void FormKeyUp(int key);
+    // Sees a key that is released with no Shift, Ctrl or Alt held, before the focused control does.
+    // True when it has used the key.
+    virtual bool FormKeyUp(int key);
     // False, or a failure, keeps the window open.
     virtual bool FormCloseQuery() { return true; }
     virtual void FormClose();
 
-    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     TIniFile IniFile;

@@ -63,12 +63,12 @@ void TINFWindow::FormCreate()
               .AuthorEmail = IniFile.ReadString("REGISTRATION", "email", " ")};
 }
 
-void TINFWindow::FormKeyUp(int key)
+bool TINFWindow::FormKeyUp(int key)
 {
-    if (key == Qt::Key_F2 && Document.FileLoaded)
-        SpeedButtonSaveClick();
-    else
-        TSuiteWindow::FormKeyUp(key);
+    if (key != Qt::Key_F2 || !Document.FileLoaded)
+        return TSuiteWindow::FormKeyUp(key);
+    SpeedButtonSaveClick();
+    return true;
 }
 
 bool TINFWindow::FormCloseQuery()

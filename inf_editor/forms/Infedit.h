@@ -38,7 +38,7 @@ private:
     void SetEditingFont(const QFont& font);
 
     void FormCreate();
-    void FormKeyUp(int key) override;
+    bool FormKeyUp(int key) override;
     bool FormCloseQuery() override;
     void FormClose() override;
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/Hints.h"
 
+#include "platform/desktop/Widgets.h"
+
 #include <QApplication>
 #include <QStatusTipEvent>
 #include <QTextDocument>
@@ -44,10 +46,10 @@ bool StatusLine::eventFilter(QObject* watched, QEvent* event)
     const QEvent::Type type = event->type();
     if (type != QEvent::Enter && type != QEvent::Leave && type != QEvent::StatusTip)
         return false;
-    const auto* const control = qobject_cast<QWidget*>(watched);
-    if (!control || control->window() != window())
+    if (!IsInWindow(watched, window()))
         return false;
 
+    const auto* const control = static_cast<QWidget*>(watched);
     if (type == QEvent::StatusTip)
         DisplayHint(static_cast<QStatusTipEvent*>(event)->tip());
     else if (type == QEvent::Enter)

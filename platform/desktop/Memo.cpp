@@ -92,7 +92,6 @@ void Memo::keyPressEvent(QKeyEvent* event)
 
 void Memo::keyReleaseEvent(QKeyEvent* event)
 {
-    event->ignore(); // the window gets it next
     if (!event->isAutoRepeat())
         emit KeyReleased(event->key(), event->modifiers());
 }

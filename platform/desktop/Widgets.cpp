@@ -126,6 +126,12 @@ QWidget* MakeSpacer(const char* name, int width)
     return spacer;
 }
 
+bool IsInWindow(const QObject* object, const QWidget* window)
+{
+    const auto* const control = qobject_cast<const QWidget*>(object);
+    return control && control->window() == window;
+}
+
 void SetTabOrder(std::initializer_list<QWidget*> controls)
 {
     QWidget* previous = nullptr;

@@ -62,6 +62,9 @@ QWidget* MakeToolBar(const char* name, LayoutParts parts);
 QWidget* MakeStatusBar(const char* name, LayoutParts parts);
 QWidget* MakeSpacer(const char* name, int width);
 
+// Whether the object is the window or one of its controls; its dialogs don't count.
+bool IsInWindow(const QObject* object, const QWidget* window);
+
 void SetTabOrder(std::initializer_list<QWidget*> controls);
 void SetEnabled(const std::vector<QWidget*>& controls, bool enabled);
 

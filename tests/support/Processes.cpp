@@ -46,7 +46,7 @@ std::string Quoted(const std::string& word)
 bool WaitUntil(const std::function<bool()>& condition)
 {
     using namespace std::chrono;
-    const auto deadline = steady_clock::now() + 30s;
+    const auto deadline = steady_clock::now() + 20s;
     while (!condition()) {
         if (steady_clock::now() > deadline)
             return false;
