@@ -12,6 +12,8 @@
 namespace kelvor {
 namespace {
 
+constexpr std::int64_t WriteBackStep = 8 * 1024 * 1024;
+
 // Repeats a system call that a signal has interrupted, and throws when it fails.
 template <class Call>
 auto Checked(const std::string& path, Call call)
@@ -163,6 +165,9 @@ void OutputFile::Flush()
         done += static_cast<std::size_t>(
             Checked(Path(), [&] { return write(Descriptor, &Buffer[done], Filled - done); }));
     }
+    // The disk gets to work on a large file now, and not only when `Sync` waits for it.
+    if (Position() / WriteBackStep > BufferStart / WriteBackStep)
+        sync_file_range(Descriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
     BufferStart = Position();
     Filled = 0;
 }

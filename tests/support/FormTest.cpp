@@ -140,9 +140,14 @@ void FormTest::AnswerModalWindow()
     const QPointer<QWidget> window = QApplication::activeModalWidget();
     if (!window || BeingWorked.contains(window))
         return;
+    // The expected window may be one that this window is about to open.
+    const bool isExpected = !Expected.empty() && Expected.front().first == window->windowTitle();
+    if (!isExpected && ++PollsInVain < 1000)
+        return;
+    PollsInVain = 0;
 
     BeingWorked.append(window);
-    if (Expected.empty() || Expected.front().first != window->windowTitle()) {
+    if (!isExpected) {
         ADD_FAILURE() << "Unexpected window: " << window->windowTitle().toStdString() << ": "
                       << window->property("text").toString().toStdString();
     } else {

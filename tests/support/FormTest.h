@@ -67,6 +67,7 @@ private:
     std::deque<std::pair<QString, std::function<void(QWidget&)>>> Expected;
     QList<QWidget*> BeingWorked;
     QTimer Poll;
+    int PollsInVain = 0;
 };
 
 } // namespace kelvor
