@@ -42,7 +42,7 @@ TAboutBox::TAboutBox(QWidget* owner, const QString& programTitle)
 
     QLabel* const suiteCredit = MakeCredit("Panel3", 41, "KELVOR, by the KELVOR developers");
     SetHint(suiteCredit, "developers@kelvor.example");
-    QLabel* const gameCredit = MakeCredit("Panel2", 39, "DARK FORCES is published by LucasArts");
+    QLabel* const gameCredit = MakeCredit("Panel2", 39, "DARK FORCES belongs to its publisher");
 
     auto* const panel = Named<QFrame>("Panel1");
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);

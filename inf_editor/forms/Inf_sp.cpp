@@ -162,6 +162,7 @@ void TINFSpeedWriter::FormActivate(const INFDocument& document)
     SetEnabled({RG_Item, CBSectors}, document.NewItemMode);
     RG_Item->SetItemIndex(static_cast<int>(ItemKind::Sector));
     CBMasterOFF->setChecked(false);
+    BNOk->setFocus(); // left on Cancel, it would turn Enter into Cancel
 
     // Emptied first: the names of an earlier script must not stay when this one has none to give.
     CBSectors->SetItems({});

@@ -141,7 +141,10 @@ void TINFWindow::SpeedButtonRecalcClick()
 
 void TINFWindow::SBFontClick()
 {
-    QFontDialog dialog(CBItems->font(), this);
+    // The font as it is shown: the dialog would take any font for a family that isn't installed.
+    const QFontInfo shown = CBItems->fontInfo();
+    QFontDialog dialog(QFont(shown.family(), shown.pointSize(), shown.weight(), shown.italic()),
+                       this);
     dialog.setObjectName("FontDialog1");
     if (dialog.exec() == QDialog::Accepted)
         SetEditingFont(dialog.selectedFont());

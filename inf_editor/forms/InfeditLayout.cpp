@@ -107,6 +107,8 @@ QWidget* TINFWindow::MakePanelTop2()
     CBSecList = MakeList("CBSecList", 20, "Selectable list of sectors for Quick Typing");
     CBKeywords = MakeList("CBKeywords", 30, "Selectable list of keywords for Quick Typing");
     CBKeywords->SetItems(Keywords);
+    CBSecList->AvoidPassingChoices();
+    CBKeywords->AvoidPassingChoices();
     Connect(CBItems, &QComboBox::activated, this, &TINFWindow::CBItemsChange);
     Connect(CBSecList, &QComboBox::activated, this, &TINFWindow::CBSecListClick);
     Connect(CBKeywords, &QComboBox::activated, this, &TINFWindow::CBKeywordsClick);

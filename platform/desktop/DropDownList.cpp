@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Text.h"
 
+#include <QKeyEvent>
 #include <QListView>
 
 namespace kelvor {
@@ -27,6 +28,32 @@ void DropDownList::SetItems(const std::vector<std::string>& items)
 std::string DropDownList::ChosenText() const
 {
     return ToBytes(currentText());
+}
+
+void DropDownList::showPopup()
+{
+    const QStringList texts = Model.stringList();
+    if (!texts.isEmpty()) {
+        const int room = 2 * style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        const QString longest = std::ranges::max(texts, {}, &QString::size);
+        view()->setMinimumWidth(fontMetrics().horizontalAdvance(longest) + room);
+    }
+    QComboBox::showPopup();
+}
+
+void DropDownList::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!Deliberate || typed.isEmpty() || !typed.front().isLetterOrNumber())
+        return QComboBox::keyPressEvent(event);
+    showPopup();
+    view()->keyboardSearch(typed);
+}
+
+void DropDownList::wheelEvent(QWheelEvent* event)
+{
+    if (!Deliberate)
+        QComboBox::wheelEvent(event);
 }
 
 } // namespace kelvor

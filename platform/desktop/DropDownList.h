@@ -18,8 +18,20 @@ public:
     // Empty while nothing is chosen.
     std::string ChosenText() const;
 
+    // For a list whose every choice does something: the wheel then chooses nothing, and typing
+    // searches in the open list instead of choosing each match on the way.
+    void AvoidPassingChoices() { Deliberate = true; }
+
+    // Wide enough for the longest item.
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
     QStringListModel Model;
+    bool Deliberate = false;
 };
 
 } // namespace kelvor

@@ -23,6 +23,7 @@ public:
     void ShowProgress(const QString& text);
 
 protected:
+    void hideEvent(QHideEvent*) override { clear(); }
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 

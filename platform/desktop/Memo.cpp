@@ -1,6 +1,7 @@
 #include "platform/desktop/Memo.h"
 
 #include "platform/desktop/Text.h"
+#include "platform/host/DosText.h"
 
 #include <QMimeData>
 #include <QTextBlock>
@@ -8,14 +9,16 @@
 namespace kelvor {
 namespace {
 
-// With "?" for each character that has no 8-bit form, and LF for every kind of line break.
+// With LF for every kind of line break, and "?" for each character that a DOS text can't hold: one
+// without an 8-bit form, or the end mark, behind which the next read would find nothing.
 QString EightBitForm(QString text)
 {
     QString result;
     for (const char32_t character : text.replace("\r\n", "\n").toUcs4()) {
         const bool breaksLine = character == '\r' || character == QChar::LineSeparator ||
                                 character == QChar::ParagraphSeparator;
-        result += breaksLine ? QChar('\n') : character > 0xFF ? QChar('?') : QChar(character);
+        const bool fits = character <= 0xFF && character != DosEndOfText;
+        result += breaksLine ? QChar('\n') : fits ? QChar(character) : QChar('?');
     }
     return result;
 }
@@ -78,6 +81,7 @@ void Memo::ReplaceSelection(std::string_view text)
 
 void Memo::keyPressEvent(QKeyEvent* event)
 {
+    PressedKeys.insert(event->key());
     const bool withCtrl = event->modifiers().testFlag(Qt::ControlModifier);
     // Ctrl+M is the carriage return, as in any classic edit control.
     if ((withCtrl && event->key() == Qt::Key_M) ||
@@ -92,7 +96,7 @@ void Memo::keyPressEvent(QKeyEvent* event)
 
 void Memo::keyReleaseEvent(QKeyEvent* event)
 {
-    if (!event->isAutoRepeat())
+    if (!event->isAutoRepeat() && PressedKeys.remove(event->key()))
         emit KeyReleased(event->key(), event->modifiers());
 }
 
@@ -106,6 +110,7 @@ void Memo::inputMethodEvent(QInputMethodEvent* event)
 void Memo::focusOutEvent(QFocusEvent* event)
 {
     QPlainTextEdit::focusOutEvent(event);
+    PressedKeys.clear();
     // A window that loses activation still remembers its focused control.
     if (window()->focusWidget() != this)
         emit Exited();

@@ -4,6 +4,7 @@
 #include "platform/host/Controls.h"
 
 #include <QPlainTextEdit>
+#include <QSet>
 
 namespace kelvor {
 
@@ -27,6 +28,7 @@ public:
 signals:
     // The focus has moved to another control of the window; not to a menu or another window.
     void Exited();
+    // Not for a key that was pressed elsewhere, such as the Enter that has closed a dialog.
     void KeyReleased(int key, Qt::KeyboardModifiers modifiers);
 
 protected:
@@ -43,6 +45,7 @@ private:
     // The document's own flag won't do: loading a text clears it, and so can undo.
     bool IsModified = false;
     QList<int> ReservedKeys;
+    QSet<int> PressedKeys;
 };
 
 } // namespace kelvor

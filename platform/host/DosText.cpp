@@ -3,13 +3,10 @@
 #include <algorithm>
 
 namespace kelvor {
-namespace {
 
-constexpr char EndOfText = 26;
-
-} // namespace
-
-DosTextReader::DosTextReader(std::string_view text) : Rest(text.substr(0, text.find(EndOfText))) {}
+DosTextReader::DosTextReader(std::string_view text) : Rest(text.substr(0, text.find(DosEndOfText)))
+{
+}
 
 std::optional<std::string_view> DosTextReader::NextLine()
 {

@@ -9,6 +9,7 @@ namespace kelvor {
 
 constexpr std::size_t MaxLineLength = 255;
 constexpr std::string_view DosLineEnd = "\r\n";
+constexpr char DosEndOfText = 26;
 
 // Hands out the lines of a text, which must outlive it. A CR or an LF alone ends a line too.
 class DosTextReader {

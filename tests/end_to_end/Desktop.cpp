@@ -11,10 +11,12 @@ void Desktop::SetUp()
         "Xvfb -displayfd 1 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset 2>/dev/null >" +
         Quoted(Home / "display"));
     ASSERT_TRUE(WaitUntil([&] { return Home.Read("display").ends_with('\n'); }));
-    Environment = "env -i -C " + Quoted(Work.Path()) +
-                  " PATH=\"$PATH\" LANG=C.UTF-8 HOME=" + Quoted(Home.Path()) +
-                  " XDG_RUNTIME_DIR=" + Quoted(Home.Path()) +
-                  " DISPLAY=:" + std::to_string(std::stoi(Home.Read("display"))) + ' ';
+    const std::string home = Quoted(Home.Path());
+    Environment =
+        "env -i -C " + Quoted(Work.Path()) + " PATH=\"$PATH\" LANG=C.UTF-8" + " HOME=" + home +
+        " XDG_RUNTIME_DIR=" + home +
+        " DBUS_SESSION_BUS_ADDRESS=disabled:" + // or a bus would be started and left behind
+        " DISPLAY=:" + std::to_string(std::stoi(Home.Read("display"))) + ' ';
 
     // The only key binding that the tests need, and none of the machine's own.
     Home.Write("rc.xml", "<openbox_config xmlns='http://openbox.org/3.4/rc'><keyboard>"

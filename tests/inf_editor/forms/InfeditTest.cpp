@@ -138,6 +138,21 @@ TEST_F(InfWindow, CtrlKeysTypeTheirTextsAndNothingElse)
                                             "        adjoin: prev_stodonep"));
 }
 
+TEST_F(InfWindow, KeysAndWheelTypeNothingInPassing)
+{
+    StartEditing(1);
+    Text().SetLines({});
+    QTest::keyRelease(&Text(), Qt::Key_D, Qt::ControlModifier); // pressed in some other window
+
+    auto& keywords = Find<QComboBox>(*Window, "CBKeywords");
+    QWheelEvent wheel({}, {}, {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&keywords, &wheel);
+    QTest::keyClick(&keywords, Qt::Key_S);
+    QTest::keyClicks(keywords.view(), "to");
+    QTest::keyClick(keywords.view(), Qt::Key_Return);
+    EXPECT_EQ(Text().Lines(), Strings{"stop: "});
+}
+
 TEST_F(InfWindow, OnlyAnotherControlOfTheWindowEndsTheEditing)
 {
     StartEditing(1);
@@ -360,6 +375,8 @@ TEST_F(InfWindow, TheSpeedWriterForgetsTheSectorsOfAnEarlierScript)
         ExpectDialog("INF SpeedWriter", [=](QWidget& form) {
             EXPECT_EQ(Find<QComboBox>(form, "CBSectors").count(), count);
             EXPECT_EQ(std::ssize(Find<ListBox>(form, "LBSlaCli").Items()), count);
+            EXPECT_EQ(form.focusWidget()->objectName(), "BNOk");
+            Find(form, "BNCancel").setFocus();
             Click(form, "BNCancel");
         });
         Click(*Window, "SpeedButtonNewItem");
@@ -379,8 +396,10 @@ TEST_F(InfWindow, AChosenFontGoesToAllEditingControls)
 {
     Start();
     ExpectDialog("Select Font", [](QWidget& dialog) {
-        dynamic_cast<QFontDialog&>(dialog).setCurrentFont(QFont("DejaVu Sans", 18));
-        dynamic_cast<QFontDialog&>(dialog).accept();
+        auto& fonts = dynamic_cast<QFontDialog&>(dialog);
+        EXPECT_TRUE(QFontInfo(fonts.currentFont()).fixedPitch());
+        fonts.setCurrentFont(QFont("DejaVu Sans", 18));
+        fonts.accept();
     });
     Click(*Window, "SBFont");
     for (const char* name : {"CBItems", "MemoItem", "CBSecList", "CBKeywords"})

@@ -20,7 +20,7 @@ TEST_F(Controls, EveryByteSurvivesTheMemoAndTheClipboard)
 {
     std::string line;
     for (int byte = 0; byte < 256; ++byte) {
-        if (byte != '\r' && byte != '\n')
+        if (byte != '\r' && byte != '\n' && byte != 26)
             line += static_cast<char>(byte);
     }
     Memo memo;
@@ -42,11 +42,11 @@ TEST_F(Controls, TheMemoTakesOnlyWhatHasAnEightBitForm)
     QInputMethodEvent composed;
     composed.setCommitString("ő");
     QCoreApplication::sendEvent(&memo, &composed);
-    QGuiApplication::clipboard()->setText("😀\r\nä");
+    QGuiApplication::clipboard()->setText("😀\r\nä\x1A");
     memo.paste();
 
-    EXPECT_EQ(memo.toPlainText(), "é?\n??\nä");
-    EXPECT_EQ(memo.Lines(), (Strings{"\xE9?", "??", "\xE4"}));
+    EXPECT_EQ(memo.toPlainText(), "é?\n??\nä?");
+    EXPECT_EQ(memo.Lines(), (Strings{"\xE9?", "??", "\xE4?"}));
 }
 
 TEST_F(Controls, OnlyChangesOfItsTextModifyTheMemo)
