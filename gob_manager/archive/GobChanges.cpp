@@ -70,6 +70,8 @@ private:
             Refuse(name, "This is the archive or one of its temporary files");
         else if (name.size() > GobEntry::MaxNameLength)
             Refuse(name, "The name is longer than 12 characters");
+        else if (name.find_first_of(GobEntry::PathSeparators) != std::string::npos)
+            Refuse(name, "The name holds a colon or a backslash");
         else if (!ByEntryName.emplace(file.EntryName, Candidates.size()).second)
             Refuse(name, "Another selected file has the same name but for its case");
         else

@@ -13,7 +13,7 @@ namespace {
 std::string FileNameFor(const GobEntry& entry)
 {
     const std::string name = entry.NameText();
-    const std::string fileName = name.substr(name.find_last_of("/\\:") + 1);
+    const std::string fileName = name.substr(name.find_last_of(GobEntry::PathSeparators) + 1);
     return fileName == "." || fileName == ".." ? "" : fileName;
 }
 

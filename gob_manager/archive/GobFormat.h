@@ -25,6 +25,8 @@ struct GobEntry {
     static constexpr std::size_t NameSize = 13;
     static constexpr std::size_t MaxNameLength = NameSize - 1;
     static constexpr std::int32_t Size = 2 * Int32Size + NameSize;
+    // To DOS, what stands before one of these is a directory or a drive and not part of the name.
+    static constexpr std::string_view PathSeparators = "/\\:";
 
     std::int32_t Offset = 0;
     std::int32_t Length = 0;

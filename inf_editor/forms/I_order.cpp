@@ -65,7 +65,7 @@ QWidget* TINFReorder::MakeStepButton(const char* name, const QString& icon, cons
 {
     QToolButton* const button = MakeSpeedButton(name, icon, hint);
     connect(button, &QToolButton::clicked, this, [=, this] {
-        Guarded(this, [&] { ShowMove(Order.Step(LBOrderItems->ItemIndex(), step)); });
+        RunCommand(this, [&] { ShowMove(Order.Step(LBOrderItems->ItemIndex(), step)); });
     });
     return button;
 }

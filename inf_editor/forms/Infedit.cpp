@@ -143,8 +143,9 @@ void TINFWindow::SBFontClick()
 {
     // The font as it is shown: the dialog would take any font for a family that isn't installed.
     const QFontInfo shown = CBItems->fontInfo();
-    QFontDialog dialog(QFont(shown.family(), shown.pointSize(), shown.weight(), shown.italic()),
-                       this);
+    QFont font(shown.family(), shown.pointSize());
+    font.setStyleName(shown.styleName());
+    QFontDialog dialog(font, this);
     dialog.setObjectName("FontDialog1");
     if (dialog.exec() == QDialog::Accepted)
         SetEditingFont(dialog.selectedFont());

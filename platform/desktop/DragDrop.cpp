@@ -32,7 +32,7 @@ protected:
         drop->setAccepted(drag && (type == QEvent::DragEnter || DragOver(drag->Source, position)));
         if (type == QEvent::Drop && drop->isAccepted())
             drag->DropAction = [=, this] {
-                Guarded(Target->window(), [&] { DragDrop(position); });
+                RunCommand(Target->window(), [&] { DragDrop(position); });
             };
         return true;
     }

@@ -25,7 +25,7 @@ void DragFrom(QWidget* source);
 using DragOverHandler = std::function<bool(QWidget* source, QPoint position)>;
 using DragDropHandler = std::function<void(QPoint position)>;
 
-// `dragDrop` runs, guarded, only for a drag that `dragOver` accepts.
+// `dragDrop` runs as a command of the target's window, and only for a drag that `dragOver` accepts.
 void AcceptDrags(QWidget* target, DragOverHandler dragOver, DragDropHandler dragDrop);
 
 } // namespace kelvor

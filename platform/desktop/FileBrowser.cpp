@@ -105,15 +105,19 @@ void FileBrowser::AddDrives()
 
 void FileBrowser::ShowDirectory()
 {
-    const std::string& directory = Linked.DirectoryList->Directory();
-    Linked.DirectoryLabel->setText(FromSystem(directory));
+    Linked.DirectoryLabel->setText(FromSystem(Linked.DirectoryList->Directory()));
+    ShowDrive();
+    Refresh();
+}
 
+void FileBrowser::ShowDrive()
+{
+    const std::string& directory = Linked.DirectoryList->Directory();
     // The root is always a drive, so the search ends.
     int drive = -1;
     for (std::string above = directory; drive < 0; above = DirectoryOf(above))
         drive = Linked.DriveBox->findText(FromSystem(above));
     Linked.DriveBox->setCurrentIndex(drive);
-    Refresh();
 }
 
 void FileBrowser::ShowClickedFile()
@@ -128,7 +132,7 @@ void FileBrowser::ShowClickedFile()
 void FileBrowser::ChooseDrive()
 {
     const std::string drive = ToSystem(Linked.DriveBox->currentText());
-    ShowDirectory(); // the box must name the old drive if the new one can't be read
+    ShowDrive(); // the box must name the old drive if the new one can't be read
     Linked.DirectoryList->SetDirectory(drive);
 }
 

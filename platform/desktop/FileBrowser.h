@@ -49,6 +49,7 @@ public:
 private:
     void AddDrives();
     void ShowDirectory();
+    void ShowDrive();
     void ShowClickedFile();
     void ChooseDrive();
     void ChooseFilter();

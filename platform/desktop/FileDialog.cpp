@@ -6,7 +6,10 @@
 #include "platform/host/FileSystem.h"
 #include "platform/host/Paths.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
 
 namespace kelvor {
 namespace {
@@ -38,10 +41,14 @@ protected:
 private:
     void Choose(std::string path)
     {
-        if (DirectoryExists(path))
-            return setDirectory(FromSystem(path));
-        if (HasWildcards(FileNameOf(path)) && !FileExists(path))
-            return setNameFilters({FromSystem(FileNameOf(path)), Settings.Filter});
+        if (DirectoryExists(path)) {
+            setDirectory(FromSystem(path));
+            return ClearTypedName();
+        }
+        if (HasWildcards(FileNameOf(path)) && !FileExists(path)) {
+            setNameFilters({FromSystem(FileNameOf(path)), Settings.Filter});
+            return ClearTypedName();
+        }
 
         const bool opensAsTyped = Settings.Kind == FileDialog::Open && FileExists(path);
         if (ExtensionOf(path).empty() && !opensAsTyped)
@@ -50,6 +57,16 @@ private:
             Chosen = path;
             QDialog::accept();
         }
+    }
+
+    void ClearTypedName()
+    {
+        auto* const edit = findChild<QLineEdit*>("fileNameEdit");
+        if (!edit || !edit->completer())
+            return;
+        edit->clear();
+        edit->completer()->setCompletionPrefix({});
+        edit->completer()->popup()->hide();
     }
 
     bool IsAcceptable(const std::string& path)

@@ -55,4 +55,14 @@ QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& quest
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
+void RunCommand(QWidget* window, const std::function<void()>& command)
+{
+    constexpr const char* running = "CommandRunning";
+    if (window->property(running).toBool())
+        return;
+    window->setProperty(running, true);
+    Guarded(window, command);
+    window->setProperty(running, false);
+}
+
 } // namespace kelvor

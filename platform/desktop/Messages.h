@@ -7,6 +7,7 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <functional>
 
 namespace kelvor {
 
@@ -32,6 +33,10 @@ void Guarded(QWidget* window, Action action)
     }
 }
 
+// Guarded, and ignored while the window is running another command. Holding back the user's input
+// is not enough for that: an accelerator clicks its button from a timer.
+void RunCommand(QWidget* window, const std::function<void()>& command);
+
 // Connects a signal to a form's handler, guarded.
 template <class Sender, class Signal, class Form, class Owner>
 void Connect(Sender* sender, Signal signal, Form* form, void (Owner::*handler)())
@@ -39,10 +44,12 @@ void Connect(Sender* sender, Signal signal, Form* form, void (Owner::*handler)()
     QObject::connect(sender, signal, form, [=] { Guarded(form, [=] { (form->*handler)(); }); });
 }
 
+// Makes a form's handler the command of a button.
 template <class Form, class Owner>
 void OnClick(QAbstractButton* button, Form* form, void (Owner::*handler)())
 {
-    Connect(button, &QAbstractButton::clicked, form, handler);
+    QObject::connect(button, &QAbstractButton::clicked, form,
+                     [=] { RunCommand(form, [=] { (form->*handler)(); }); });
 }
 
 } // namespace kelvor

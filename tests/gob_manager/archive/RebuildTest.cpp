@@ -85,16 +85,16 @@ TEST_F(Rebuild, AnswersToReplaceDecideWhatStaysAndWhatComes)
 
 TEST_F(Rebuild, FilesThatCannotBecomeEntriesAreNamedAndTheOthersAdded)
 {
-    FakeList list({"dark.gob", "DARK.~d~", "New", "new", "thirteen.char"});
-    for (const char* name : {"DARK.~d~", "New", "new", "thirteen.char"})
+    FakeList list({"dark.gob", "DARK.~d~", "New", "new", "thirteen.char", "a:b"});
+    for (const char* name : {"DARK.~d~", "New", "new", "thirteen.char", "a:b"})
         Dir.Write(name, name);
 
     AddGobFiles(Dir.Path(), Archive, list, nullptr, User);
 
     EXPECT_EQ(Contents(Archive), Gob({{"A", "aaa"}, {"B", "bb"}, {"NEW", "New"}}));
-    EXPECT_THAT(User.Reports,
-                ElementsAre(AllOf(HasSubstr("\ndark.gob:"), HasSubstr("\nDARK.~d~:"),
-                                  HasSubstr("\nnew:"), HasSubstr("\nthirteen.char:"))));
+    EXPECT_THAT(User.Reports, ElementsAre(AllOf(HasSubstr("\ndark.gob:"), HasSubstr("\nDARK.~d~:"),
+                                                HasSubstr("\nnew:"), HasSubstr("\nthirteen.char:"),
+                                                HasSubstr("\na:b:"))));
 }
 
 TEST_F(Rebuild, RemovesEveryEntryOfASelectedName)

@@ -185,6 +185,31 @@ TEST_F(GobWindow, AddsExtractsAndRemovesInTheDirectoryShown)
     EXPECT_EQ(Find<QProgressBar>(*Window, "ProgressBar").value(), 0);
 }
 
+TEST_F(GobWindow, NoCommandStartsInTheMiddleOfAnother)
+{
+    Dir.Write("wall.bm", "mine");
+    Start();
+    ClickRow(Entries(), 1);
+    ExpectDialog(Title, [&](QWidget&) { Click(*Window, "GOBRemove"); });
+    Click(*Window, "GOBExtract");
+    EXPECT_EQ(Dir.Read("DARK.GOB"), Archive);
+}
+
+TEST_F(GobWindow, ATypedDirectoryDoesNotBecomePartOfTheFileName)
+{
+    Dir.Write("Sub/x", "");
+    Start();
+    ExpectDialog("Create GOB file", [](QWidget& dialog) {
+        Activate(dialog);
+        for (const char* typed : {"sub", "new"}) {
+            QTest::keyClicks(&Find(dialog, "fileNameEdit"), typed);
+            QTest::keyClick(&Find(dialog, "fileNameEdit"), Qt::Key_Return);
+        }
+    });
+    Click(*Window, "GOBCreate");
+    EXPECT_EQ(Dir.Names("Sub"), (Strings{"new.gob", "x"}));
+}
+
 TEST_F(GobWindow, AFailedReloadIsReported)
 {
     Start();
@@ -249,6 +274,7 @@ TEST_F(GobWindow, TheFileSystemControlsAreLinked)
 
     ExpectBox(Error, PathOf("none") + ": No such file or directory");
     TypePath("../none");
+    fs::remove_all(Dir / "Sub");
     Choose(*Window, "DriveComboBox1", 0);
     EXPECT_EQ(TextOf(*Window, "DirLabel"), "/");
     EXPECT_EQ(fs::current_path(), Dir.Path());

@@ -84,6 +84,7 @@ TEST_F(InfWindow, EditingControlsWaitForAScript)
     ExpectBox(Error, "File does not exist");
     Start({"none.inf"});
     expectEnabled(false);
+    EXPECT_TRUE(Window->close());
     ExpectBox(Error, "INF Editor handles only ONE INF at a time");
     Start({"BASE.INF", "BASE.INF"});
     expectEnabled(false);
