@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 
@@ -115,6 +116,8 @@ void MeasureRebuild(const TempDir& dir)
     };
     Compare("Rebuild 256 MiB", rebuild("large.gob"), "dd bs=1M conv=fsync",
             Command("dd if=large.gob of=copy bs=1M conv=fsync status=none"), "1.2", [] {
+                // The old archive's blocks must be free before the next run starts.
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
                 std::filesystem::remove("copy");
                 sync();
             });

@@ -99,6 +99,7 @@ void GobRebuild::Run(const std::vector<GobEntry>& kept, const std::vector<AddedF
         throw;
     }
     DeleteFile(Paths.Backup);
+    Source.CloseInBackground();
 }
 
 void GobRebuild::RequirePossible(const std::vector<GobEntry>& kept,

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -92,6 +93,16 @@ void InputFile::Seek(std::int64_t position)
         Filled = 0;
     }
     Consumed = static_cast<std::size_t>(position - BufferStart);
+}
+
+void InputFile::CloseInBackground()
+{
+    try {
+        std::thread(close, Descriptor).detach();
+        Descriptor = -1;
+    } catch (const std::system_error&) {
+        // Without a thread the destructor closes the file.
+    }
 }
 
 bool InputFile::Refill()

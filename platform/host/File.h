@@ -43,6 +43,9 @@ public:
     void Seek(std::int64_t position);
     std::int64_t Position() const { return BufferStart + static_cast<std::int64_t>(Consumed); }
     std::int64_t Length() const { return Status().Size(); }
+    // For a file that has been deleted. Closing it frees its blocks, which takes long for a large
+    // one and which nobody has to wait for.
+    void CloseInBackground();
 
 private:
     // False at the end of the file.
