@@ -25,6 +25,13 @@ void Activate(QWidget& window)
     QCoreApplication::processEvents();
 }
 
+void Reactivate(QWidget& window)
+{
+    QWidget elsewhere;
+    Activate(elsewhere);
+    Activate(window);
+}
+
 void Click(const QWidget& window, const char* name)
 {
     auto& button = Find<QAbstractButton>(window, name);

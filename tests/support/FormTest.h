@@ -29,6 +29,8 @@ Control& Find(const QObject& window, const char* name)
 }
 
 void Activate(QWidget& window);
+// Switches to another window and back.
+void Reactivate(QWidget& window);
 void Click(const QWidget& window, const char* name);
 QString TextOf(const QWidget& window, const char* label);
 // Picks an item of a drop-down list without giving it the focus, as the mouse wheel can.

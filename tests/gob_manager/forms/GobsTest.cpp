@@ -313,9 +313,7 @@ TEST_F(GobWindow, DetailsAreCopiedAndReadAgainAtEveryActivation)
                                                         "arc.lev               12           5\r\n");
 
         Dir.Write("DARK.GOB", Gob({}));
-        QWidget elsewhere;
-        Activate(elsewhere);
-        Activate(details);
+        Reactivate(details);
         EXPECT_EQ(TextOf(details, "PanelSize"), "Size:12 bytes");
         EXPECT_EQ(Find<Memo>(details, "GOBDIRContents").Lines(), Strings{});
     });
@@ -331,9 +329,7 @@ TEST_F(GobWindow, DetailsOfALostArchiveAreEmptyAndReportedOnce)
 
     ExpectBox(Error, "File does not exist");
     ExpectDialog(Details, [&](QWidget& details) {
-        QWidget elsewhere;
-        Activate(elsewhere);
-        Activate(details);
+        Reactivate(details);
         EXPECT_EQ(TextOf(details, "PanelSize") + TextOf(details, "PanelDate"), "");
         EXPECT_EQ(Find<Memo>(details, "GOBDIRContents").Lines(), Strings{});
     });

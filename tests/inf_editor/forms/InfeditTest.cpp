@@ -61,6 +61,7 @@ protected:
             auto& number = Find<QSpinBox>(dialog, "SENumITEMS");
             EXPECT_EQ(group.ItemIndex(), 0);
             group.SetItemIndex(choice);
+            Reactivate(dialog);
             EXPECT_EQ(number.isEnabled(), choice == 2);
             number.stepBy(steps);
             Click(dialog, "OKBtn");
@@ -201,6 +202,21 @@ TEST_F(InfWindow, F2SavesEveryByteWithTheRegisteredAuthor)
     EXPECT_TRUE(Window->close());
 }
 
+TEST_F(InfWindow, ReadOnlySettingsAreStillReadAndDoNotKeepTheWindowOpen)
+{
+    Home.Write("kelvor.ini", "[REGISTRATION]\nName=Kim\n");
+    std::filesystem::permissions(SettingsPath, std::filesystem::perms::owner_read);
+    const QString message = "Unable to write to " + QString::fromStdString(SettingsPath);
+    ExpectBox(Error, message);
+    Start();
+    Click(*Window, "SpeedButtonSave");
+    EXPECT_THAT(Dir.Read("BASE.INF"), HasSubstr("AUTHOR Kim"));
+
+    ExpectBox(Error, message);
+    EXPECT_TRUE(Window->close());
+    EXPECT_EQ(Dir.Names(), (Strings{"BASE.INF", "Base.Lev"}));
+}
+
 TEST_F(InfWindow, ClosingAsksAboutUnsavedWorkAndThenCleansUp)
 {
     StartEditing(1);
@@ -309,9 +325,7 @@ TEST_F(InfWindow, ReordersOnOkAloneAndKeepsTheHeaderFirst)
             Click(dialog, "SpeedButtonBottom");
             Click(dialog, "SpeedButtonUp");
 
-            QWidget elsewhere;
-            Activate(elsewhere);
-            Activate(dialog);
+            Reactivate(dialog);
             Click(dialog, closingButton);
         });
         Click(*Window, "SpeedButtonReorder");

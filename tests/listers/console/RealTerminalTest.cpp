@@ -15,9 +15,9 @@ class RealTerminal : public testing::Test {
 protected:
     void SetUp() override
     {
-        Dir.Write("session", "echo earlier output; stty -g >before\n" + Quoted(CONSOLE_PROBE) +
-                                 " 2>log\necho $? >code; stty -g >after; echo ended; read line\n");
-        Tmux("new-session -d -x 80 -y 25 -c " + Quoted(Dir.Path()) + " sh session");
+        Dir.Write("script", "echo earlier output; stty -g >before\n" + Quoted(CONSOLE_PROBE) +
+                                " 2>log\necho $? >code; stty -g >after; echo ended; read line\n");
+        Tmux("new-session -d -x 80 -y 25 -c " + Quoted(Dir.Path()) + " sh script");
         ASSERT_TRUE(WaitForScreen("Some text"));
     }
 
