@@ -20,13 +20,13 @@ const RebuildPaths& RequireFreeTemporaryNames(const RebuildPaths& paths)
 // Writes an archive entry by entry. Unless `Finish` succeeds, neither of its files stays.
 class GobWriter {
 public:
-    explicit GobWriter(const RebuildPaths& paths) : Archive(paths.Archive), Scratch(paths.Scratch)
+    GobWriter(const RebuildPaths& paths, const FileStatus& oldArchive)
+        : Archive(paths.Archive), Scratch(paths.Scratch)
     {
+        Archive.TakePermissionsOf(oldArchive);
         // The header points at no directory until the end, so half an archive never opens.
         Archive.Write(Encode(GobHeader{.DirOffset = -1}));
     }
-
-    void TakePermissionsOf(const FileStatus& model) { Archive.TakePermissionsOf(model); }
 
     // Takes the entry's data from the current position of `source`.
     void Append(GobEntry entry, InputFile& source)
@@ -127,8 +127,7 @@ void GobRebuild::WriteNewArchive(const std::vector<GobEntry>& kept,
                                  const std::vector<AddedFile>& added, GaugeRun& progress)
 {
     DeleteFileQuietly(Paths.Scratch); // an interrupted change may have left it
-    GobWriter writer(Paths);
-    writer.TakePermissionsOf(SourceStatus);
+    GobWriter writer(Paths, SourceStatus);
     for (const GobEntry& entry : kept) {
         Source.Seek(entry.Offset);
         writer.Append(entry, Source);

@@ -92,9 +92,9 @@ void TGOBDIRWindow::Execute(const std::string& archivePath)
 {
     ArchivePath = archivePath;
     FailureReported = false;
-    ShowDetails();
+    if (ShowDetails() != GobResult::Ok)
+        ActivateSoon(); // for the message: not every window manager activates a new window
     setMinimumWidth(PanelSize->sizeHint().width() + PanelDate->sizeHint().width());
-    ActivateSoon(); // not every window manager activates a new window
     ShowModal();
 }
 

@@ -31,14 +31,6 @@ const std::vector<std::string> Events = {"WALK FROM INSIDE",
                                          "FIRE",
                                          "JUMP"};
 
-template <class Control, class... Arguments>
-Control* Hinted(const char* name, const QString& hint, Arguments&&... arguments)
-{
-    auto* const control = Named<Control>(name, std::forward<Arguments>(arguments)...);
-    SetHint(control, "", hint);
-    return control;
-}
-
 // Using the list checks the box; unchecking the box clears the list.
 void Pair(QCheckBox* box, ListBox* list)
 {

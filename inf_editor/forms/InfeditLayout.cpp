@@ -15,13 +15,6 @@ const std::vector<std::string> Keywords = {
     "prev_stop",  "set_bits ",  "slave: ",   "sound: ",       "stop: ",       "stop: @",
     "terminate",  "text: ",     "trigger ",  "wakeup"};
 
-DropDownList* MakeList(const char* name, int visibleRows, const QString& hint)
-{
-    auto* const list = Named<DropDownList>(name, visibleRows);
-    SetHint(list, "", hint);
-    return list;
-}
-
 } // namespace
 
 void TINFWindow::MakeControls()
@@ -102,10 +95,12 @@ QWidget* TINFWindow::MakePanelTop()
 
 QWidget* TINFWindow::MakePanelTop2()
 {
-    CBItems =
-        MakeList("CBItems", 20, "Selectable list of all the items in the currently selected INF");
-    CBSecList = MakeList("CBSecList", 20, "Selectable list of sectors for Quick Typing");
-    CBKeywords = MakeList("CBKeywords", 30, "Selectable list of keywords for Quick Typing");
+    CBItems = Hinted<DropDownList>(
+        "CBItems", "Selectable list of all the items in the currently selected INF", 20);
+    CBSecList =
+        Hinted<DropDownList>("CBSecList", "Selectable list of sectors for Quick Typing", 20);
+    CBKeywords =
+        Hinted<DropDownList>("CBKeywords", "Selectable list of keywords for Quick Typing", 30);
     CBKeywords->SetItems(Keywords);
     CBSecList->AvoidPassingChoices();
     CBKeywords->AvoidPassingChoices();

@@ -28,7 +28,7 @@ void Gauge::SetProgress(int steps)
     if (steps != 0 && !NextPainting.hasExpired())
         return;
     setValue(steps);
-    // Keys and clicks wait, so that no second command can start in the middle of this one.
+    // Only to paint: keys and clicks wait until the work is done.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     NextPainting = steps == 0 ? QDeadlineTimer() : QDeadlineTimer(PaintingInterval);
 }

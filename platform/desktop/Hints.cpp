@@ -1,7 +1,5 @@
 #include "platform/desktop/Hints.h"
 
-#include "platform/desktop/Widgets.h"
-
 #include <QApplication>
 #include <QStatusTipEvent>
 #include <QTextDocument>

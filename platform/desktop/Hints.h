@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/desktop/Panel.h"
+#include "platform/desktop/Widgets.h"
 
 namespace kelvor {
 
@@ -9,6 +10,15 @@ namespace kelvor {
 void SetHint(QWidget* control, const QString& hint);
 // For texts that may hold a "|" themselves, or for a control without a tooltip.
 void SetHint(QWidget* control, const QString& tooltip, const QString& statusText);
+
+// Makes a named control that has a status text and no tooltip.
+template <class Control, class... Arguments>
+Control* Hinted(const char* name, const QString& hint, Arguments&&... arguments)
+{
+    auto* const control = Named<Control>(name, std::forward<Arguments>(arguments)...);
+    SetHint(control, "", hint);
+    return control;
+}
 
 // The control's own status text, or else that of the nearest control around it.
 QString StatusTextOf(const QWidget* control);
