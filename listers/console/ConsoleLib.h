@@ -1,7 +1,12 @@
 // The console library: keys, mouse, joysticks, speaker, text-mode drawing and a settings file.
 //
-// Nothing needs setting up. The terminal is taken over by the first routine that needs it and
-// given back when the program ends. No routine reports a failure.
+// Nothing needs setting up, and no routine reports a failure.
+//
+// From the first key routine on, standard input belongs to the library: don't read it yourself.
+// The key routines leave ordinary output alone; the first routine that draws, shapes the cursor or
+// uses the mouse takes the full screen. From then on ordinary output to the terminal lands askew on
+// that screen and vanishes with it. The terminal is given back when the program ends, also by a
+// fatal signal that it doesn't handle itself.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +44,8 @@ extern std::int16_t MousePresent;
 void MouseInit();
 void MouseShow();
 void MouseHide();
-// Bit 0 left, bit 1 right, bit 2 middle.
+// Bit 0 left, bit 1 right, bit 2 middle. A click that came and went between two polls counts as
+// down until one of these two, or `GetKey`, has given it once.
 void MouseGetButtons(std::int16_t* buttons);
 std::int16_t MouseButtonState();
 void MouseGetPixelPos(std::int16_t* x, std::int16_t* y);

@@ -80,11 +80,12 @@ void DrawFrame(TextScreen& screen, const Rectangle& box, int style)
 
 Rectangle PopupRectangle(const Rectangle& window, int longestText)
 {
-    // A box that is too wide for the terminal shrinks: what spilled out would never be removed.
+    // A box that is too big for the terminal shrinks: what spilled out would never be removed.
     const int width = std::min(std::max(longestText + 3, MinPopupWidth), window.Width() - 1);
+    const int height = std::min(PopupHeight, window.Height() - 1);
     const int left = std::max((window.Right - window.Left - width) / 2, 1);
-    const int top = std::max((window.Bottom - window.Top - PopupHeight) / 2, 1);
-    return {left, top, left + width, top + PopupHeight};
+    const int top = std::max((window.Bottom - window.Top - height) / 2, 1);
+    return {left, top, left + width, top + height};
 }
 
 void DrawPopup(TextScreen& screen, const Rectangle& box, std::string title, std::string text,
@@ -102,7 +103,7 @@ void DrawPopup(TextScreen& screen, const Rectangle& box, std::string title, std:
     screen.SetAttribute(static_cast<std::uint8_t>(textAttribute));
     for (int row = box.Top + 1; row < box.Bottom; ++row)
         Pen(screen).Across(box.Left + 1, row, width - 1, ' ');
-    screen.MoveCursor(box.Left + 2, box.Top + 1);
+    screen.MoveCursor(box.Left + 2, std::min(box.Top + 1, box.Bottom));
     screen.Write(text.substr(0, room));
 }
 
@@ -131,12 +132,12 @@ void DrawBox(std::int16_t left, std::int16_t top, std::int16_t right, std::int16
 std::int16_t PopupMessage(const char* title, const char* text, std::int16_t,
                           std::int16_t textAttribute, std::int16_t frameAttribute)
 {
+    MouseHide();
     TextScreen& screen = Use<TextScreen>();
     const std::size_t longest = std::max(std::strlen(title), std::strlen(text));
     const Rectangle box =
         PopupRectangle(screen.Window(), static_cast<int>(std::min(longest, MaxPopupText)));
 
-    MouseHide();
     const std::vector<ScreenCell> covered = screen.Save(box);
     DrawPopup(screen, box, title, text, textAttribute, frameAttribute);
     screen.Present();

@@ -1,6 +1,7 @@
 #include "listers/console/ConsoleLib.h"
 
 #include "listers/console/KeyTable.h"
+#include "listers/console/Mouse.h"
 #include "listers/console/devices/Devices.h"
 
 namespace kelvor {
@@ -15,7 +16,7 @@ constexpr int MouseButtonMask = 7;
 std::int16_t WaitForInput(Keyboard& keyboard)
 {
     while (!keyboard.KeyWaiting()) {
-        if (const std::int16_t buttons = MouseButtonState())
+        if (const std::int16_t buttons = PeekMouseButtons())
             return buttons;
         if (!keyboard.WaitBriefly())
             break;
@@ -60,7 +61,7 @@ KeyCode GetKey()
 
 std::int16_t InputPending()
 {
-    return Use<Keyboard>().KeyWaiting() || MouseButtonState() != 0;
+    return Use<Keyboard>().KeyWaiting() || PeekMouseButtons() != 0;
 }
 
 KeyCode WaitInput()

@@ -1,5 +1,6 @@
 #include "listers/console/ConsoleLib.h"
 
+#include "listers/console/Mouse.h"
 #include "listers/console/devices/Devices.h"
 
 namespace kelvor {
@@ -53,6 +54,14 @@ void MouseGetButtons(std::int16_t* buttons)
 }
 
 std::int16_t MouseButtonState()
+{
+    const std::int16_t buttons = PeekMouseButtons();
+    if (buttons != 0)
+        Use<MouseDriver>().AcknowledgeClick();
+    return buttons;
+}
+
+std::int16_t PeekMouseButtons()
 {
     return ReadStatus().Buttons;
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -141,8 +142,12 @@ float LeadingFloat(std::string_view text)
         text.remove_prefix(1);
 
     double value = 0;
-    if (text.find_first_of("0123456789.") == 0)
-        std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.find_first_of("0123456789.") == 0) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        // In so short a text only the exponent can lead out of range, and its sign tells which way.
+        if (error == std::errc::result_out_of_range && std::find(text.data(), end, '-') == end)
+            value = std::numeric_limits<double>::infinity();
+    }
     return static_cast<float>(negative ? -value : value);
 }
 

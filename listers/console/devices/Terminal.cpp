@@ -6,11 +6,16 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include <curses.h>
 #include <langinfo.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
+
+// Last, because its macros bear everyday names such as `lines`.
+#include <term.h>
 
 namespace kelvor {
 namespace {
@@ -25,12 +30,20 @@ constexpr std::string_view BlockCursor = "\x1B[1 q";
 constexpr std::string_view UnderlineCursor = "\x1B[3 q";
 constexpr std::string_view UsersOwnCursor = "\x1B[0 q";
 
+// Every signal that ends a program unless it is handled, but for the real-time ones.
+constexpr int FatalSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                SIGFPE,  SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                                SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
 // What a signal handler needs to give the terminal back: it can neither call ncurses nor allocate.
 struct {
-    int Descriptor = -1;
+    int Descriptor = -1; // only while there is something to give back
     termios Modes{};
-    char ScreenReset[256]{};
+    bool HasScreen = false;
+    char Reset[256]{};
 } Takeover;
+
+volatile std::sig_atomic_t Resized = false;
 
 void Send(std::string_view sequence)
 {
@@ -46,29 +59,53 @@ void UndoOwnSequences()
     tcflush(Takeover.Descriptor, TCIFLUSH);
 }
 
+void RestoreModes()
+{
+    tcsetattr(std::exchange(Takeover.Descriptor, -1), TCSANOW, &Takeover.Modes);
+}
+
 void GiveBackAtExit()
 {
-    UndoOwnSequences();
-    endwin();
+    if (Takeover.HasScreen) {
+        UndoOwnSequences();
+        endwin();
+    } else {
+        Send(Takeover.Reset);
+    }
+    RestoreModes();
 }
 
 void GiveBackAndDie(int signalNumber)
 {
-    UndoOwnSequences();
-    Send(Takeover.ScreenReset);
-    tcsetattr(Takeover.Descriptor, TCSANOW, &Takeover.Modes);
+    if (Takeover.HasScreen)
+        UndoOwnSequences();
+    Send(Takeover.Reset);
+    RestoreModes();
     std::signal(signalNumber, SIG_DFL);
     std::raise(signalNumber);
 }
 
 // A signal that the program handles or ignores is left to it.
+void Catch(int signalNumber, void (*handler)(int))
+{
+    struct sigaction action;
+    if (sigaction(signalNumber, nullptr, &action) != 0 || action.sa_handler != SIG_DFL)
+        return;
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART | SA_ONSTACK;
+    sigaction(signalNumber, &action, nullptr);
+}
+
 void CatchFatalSignals()
 {
-    for (const int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        struct sigaction current;
-        if (sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
-            std::signal(signalNumber, GiveBackAndDie);
+    // After a stack overflow the handler can only run on a stack of its own.
+    static char spareStack[64 * 1024];
+    if (stack_t stack; sigaltstack(nullptr, &stack) == 0 && (stack.ss_flags & SS_DISABLE)) {
+        stack = {.ss_sp = spareStack, .ss_flags = 0, .ss_size = sizeof spareStack};
+        sigaltstack(&stack, nullptr);
     }
+    for (const int signalNumber : FatalSignals)
+        Catch(signalNumber, GiveBackAndDie);
 }
 
 // Empty when the terminal lacks it. Delays such as "$<2>" are left out.
@@ -81,12 +118,33 @@ std::string Capability(const char* name)
     return text.substr(0, text.find("$<"));
 }
 
-void PrepareScreenReset()
+void PrepareReset(std::initializer_list<const char*> capabilities)
 {
     std::string reset;
-    for (const char* name : {"sgr0", "op", "cnorm", "rmkx", "rmcup"})
+    for (const char* name : capabilities)
         reset += Capability(name);
-    reset.copy(Takeover.ScreenReset, sizeof Takeover.ScreenReset - 1);
+    Takeover.Reset[reset.copy(Takeover.Reset, sizeof Takeover.Reset - 1)] = '\0';
+}
+
+// Enter stays 13, and Ctrl+C and its like are keys.
+void StopEchoAndLineBuffering()
+{
+    termios modes = Takeover.Modes;
+    modes.c_lflag &= ~(ECHO | ICANON | ISIG | IEXTEN);
+    modes.c_iflag &= ~(ICRNL | INLCR | IGNCR | IXON);
+    modes.c_cc[VMIN] = 1;
+    modes.c_cc[VTIME] = 0;
+    tcsetattr(Takeover.Descriptor, TCSANOW, &modes);
+}
+
+// Only in this mode does the keypad tell its keys from those of the main block.
+void StartKeypadMode()
+{
+    if (int failure = 0; setupterm(nullptr, Takeover.Descriptor, &failure) != OK)
+        return;
+    PrepareReset({"rmkx"});
+    Send(Capability("smkx"));
+    del_curterm(cur_term);
 }
 
 // ncurses writes Unicode only under a UTF-8 locale, which a program need not have chosen.
@@ -141,22 +199,32 @@ void PaintCell(CellPosition position, ScreenCell cell, bool reversed)
 
 } // namespace
 
-Terminal::Terminal()
-{
-    // A program whose output goes to a file still draws on its terminal.
-    std::FILE* const output = isatty(STDOUT_FILENO) ? stdout : std::fopen("/dev/tty", "we");
-    if (output == nullptr || tcgetattr(fileno(output), &Takeover.Modes) != 0)
-        return;
-    std::fflush(output);
-    Takeover.Descriptor = fileno(output);
+// A program whose output goes to a file still draws on its terminal.
+Terminal::Terminal() : Output(isatty(STDOUT_FILENO) ? stdout : std::fopen("/dev/tty", "we")) {}
 
+void Terminal::TakeKeys()
+{
+    if (Claimed != Claim::None || !isatty(STDIN_FILENO) || !RaiseClaim(Claim::Keys))
+        return;
+    StopEchoAndLineBuffering();
+    StartKeypadMode();
+}
+
+void Terminal::TakeScreen()
+{
+    if (!RaiseClaim(Claim::Screen))
+        return;
+    std::fflush(Output);
     ChooseUnicodeLocale();
-    CatchFatalSignals();
-    Active = newterm(nullptr, output, stdin) || newterm("vt100", output, stdin);
+    // Before ncurses can take this signal. Comparing sizes is not enough: a terminal that has
+    // shrunk and grown back has lost cells.
+    Catch(SIGWINCH, [](int) { Resized = true; });
+    Active = newterm(nullptr, Output, stdin) || newterm("vt100", Output, stdin);
     if (!Active)
         return;
-    PrepareScreenReset();
-    std::atexit(GiveBackAtExit);
+    PrepareReset({"sgr0", "op", "cnorm", "rmkx", "rmcup"});
+    Takeover.HasScreen = true;
+    Resized = true;
 
     raw(); // Ctrl+C and its like are keys
     noecho();
@@ -165,6 +233,22 @@ Terminal::Terminal()
     typeahead(-1);
     DefineColourPairs();
     refresh();
+}
+
+bool Terminal::FollowResize()
+{
+    if (!Active)
+        return false;
+    const bool signalled = std::exchange(Resized, false);
+    winsize size{};
+    const bool known =
+        ioctl(Takeover.Descriptor, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0;
+    if (known && (size.ws_row != LINES || size.ws_col != COLS))
+        resize_term(size.ws_row, size.ws_col);
+    else if (!signalled)
+        return false;
+    clearok(curscr, true); // there is no telling what the terminal shows now
+    return true;
 }
 
 int Terminal::Columns() const
@@ -196,6 +280,21 @@ bool Terminal::StartMouseReports()
     if (!Active || !isatty(STDIN_FILENO) || Capability("kmous").empty())
         return false;
     Send(MouseReportsOn);
+    return true;
+}
+
+bool Terminal::RaiseClaim(Claim claim)
+{
+    if (Output == nullptr || Claimed >= claim)
+        return false;
+    if (Claimed == Claim::None) {
+        if (tcgetattr(fileno(Output), &Takeover.Modes) != 0)
+            return false;
+        Takeover.Descriptor = fileno(Output);
+        CatchFatalSignals();
+        std::atexit(GiveBackAtExit);
+    }
+    Claimed = claim;
     return true;
 }
 

@@ -2,15 +2,37 @@
 #include "listers/console/devices/Terminal.h"
 #include "listers/console/devices/TerminalMouse.h"
 
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace kelvor {
 namespace {
 
 struct TerminalDevices {
+    void TakeScreen()
+    {
+        Output.TakeScreen();
+        FollowResize();
+    }
+
+    void FollowResize()
+    {
+        if (!Output.FollowResize())
+            return;
+        Screen.Resize(Output.Columns(), Output.Rows());
+        Screen.Present();
+    }
+
+    void BeforePoll()
+    {
+        std::fflush(stdout); // a prompt need not end its line
+        FollowResize();
+    }
+
     Terminal Output;
     TextScreen Screen{Output, Output.Columns(), Output.Rows()};
-    TerminalInput Input{STDIN_FILENO};
+    TerminalInput Input{STDIN_FILENO, [this] { BeforePoll(); }};
     TerminalMouse Mouse{Input, Screen, [this] { return Output.StartMouseReports(); }};
 };
 
@@ -25,18 +47,21 @@ TerminalDevices& TheTerminal()
 template <>
 TextScreen& RealDevice<TextScreen>()
 {
+    TheTerminal().TakeScreen();
     return TheTerminal().Screen;
 }
 
 template <>
 Keyboard& RealDevice<Keyboard>()
 {
+    TheTerminal().Output.TakeKeys();
     return TheTerminal().Input;
 }
 
 template <>
 MouseDriver& RealDevice<MouseDriver>()
 {
+    TheTerminal().TakeScreen();
     return TheTerminal().Mouse;
 }
 

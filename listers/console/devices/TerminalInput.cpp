@@ -15,6 +15,11 @@ constexpr int SequenceTimeout = 50;
 
 } // namespace
 
+TerminalInput::TerminalInput(int descriptor, std::function<void()> beforePoll)
+    : Descriptor(descriptor), BeforePoll(std::move(beforePoll))
+{
+}
+
 bool TerminalInput::KeyWaiting()
 {
     if (Characters.empty())
@@ -73,6 +78,8 @@ std::optional<CellPosition> TerminalInput::TakePointerMove()
 
 void TerminalInput::Poll(int timeoutMilliseconds)
 {
+    if (BeforePoll)
+        BeforePoll();
     if (!Receive(timeoutMilliseconds))
         return;
     do {

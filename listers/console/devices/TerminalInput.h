@@ -4,13 +4,15 @@
 #include "listers/console/devices/EscapeSequences.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 
 namespace kelvor {
 
 class TerminalInput final : public Keyboard {
 public:
-    explicit TerminalInput(int descriptor) : Descriptor(descriptor) {}
+    // `beforePoll` keeps what the user sees up to date while the program waits for input.
+    explicit TerminalInput(int descriptor, std::function<void()> beforePoll = {});
 
     bool KeyWaiting() override;
     std::uint8_t ReadCharacter() override;
@@ -37,6 +39,7 @@ private:
     void Apply(const MouseReport& report);
 
     int Descriptor;
+    std::function<void()> BeforePoll;
     bool Ended = false;
     std::string Undecoded;
     std::deque<char> Characters;

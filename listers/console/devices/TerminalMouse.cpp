@@ -14,8 +14,7 @@ bool TerminalMouse::Reset()
 {
     Input.ForgetClicks();
     Visible = false;
-    Range = {0, 0, Screen.Bounds().Width() * MouseUnitsPerCell - 1,
-             Screen.Bounds().Height() * MouseUnitsPerCell - 1};
+    Range.reset();
     MoveTo(0, 0);
     return StartReports();
 }
@@ -49,8 +48,11 @@ void TerminalMouse::SetRange(const Rectangle& range)
 
 void TerminalMouse::PlacePointer(int x, int y)
 {
-    X = std::clamp(x, Range.Left, Range.Right);
-    Y = std::clamp(y, Range.Top, Range.Bottom);
+    const Rectangle range =
+        Range.value_or(Rectangle{0, 0, Screen.Bounds().Width() * MouseUnitsPerCell - 1,
+                                 Screen.Bounds().Height() * MouseUnitsPerCell - 1});
+    X = std::clamp(x, range.Left, range.Right);
+    Y = std::clamp(y, range.Top, range.Bottom);
     const CellPosition cell = {X / MouseUnitsPerCell + 1, Y / MouseUnitsPerCell + 1};
     Screen.SetMousePointer(Visible ? std::optional(cell) : std::nullopt);
     Screen.Present();

@@ -27,7 +27,7 @@ private:
     TerminalInput& Input;
     TextScreen& Screen;
     std::function<bool()> StartReports;
-    Rectangle Range;
+    std::optional<Rectangle> Range; // the whole screen, whatever its size, until one is set
     int X = 0;
     int Y = 0;
     bool Visible = false;

@@ -15,10 +15,20 @@ Rectangle Overlap(const Rectangle& a, const Rectangle& b)
 
 TextScreen::TextScreen(Display& display, int columns, int rows) : Output(display)
 {
-    Image.Columns = columns;
-    Image.Rows = rows;
-    Image.Cells.resize(static_cast<std::size_t>(columns) * rows);
-    SetWindow(Bounds());
+    Resize(columns, rows);
+}
+
+void TextScreen::Resize(int columns, int rows)
+{
+    const Rectangle oldGrid = {1, 1, Image.Columns, Image.Rows};
+    const std::vector<ScreenCell> cells = Save(oldGrid);
+    Image.Columns = std::max(Image.Columns, columns);
+    Image.Rows = std::max(Image.Rows, rows);
+    Image.Cells.assign(static_cast<std::size_t>(Image.Columns) * Image.Rows, {});
+    Restore(oldGrid, cells);
+
+    TextWindow = Visible = {1, 1, columns, rows};
+    Image.Cursor = {std::min(Image.Cursor.Column, columns), std::min(Image.Cursor.Row, rows)};
 }
 
 void TextScreen::SetWindow(const Rectangle& window)
@@ -65,10 +75,10 @@ std::size_t TextScreen::IndexOf(int column, int row) const
 
 std::vector<std::size_t> TextScreen::IndexesOf(const Rectangle& area) const
 {
-    const Rectangle visible = Overlap(area, Bounds());
+    const Rectangle stored = Overlap(area, {1, 1, Image.Columns, Image.Rows});
     std::vector<std::size_t> indexes;
-    for (int row = visible.Top; row <= visible.Bottom; ++row) {
-        for (int column = visible.Left; column <= visible.Right; ++column)
+    for (int row = stored.Top; row <= stored.Bottom; ++row) {
+        for (int column = stored.Left; column <= stored.Right; ++column)
             indexes.push_back(IndexOf(column, row));
     }
     return indexes;

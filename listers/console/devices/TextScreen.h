@@ -26,6 +26,7 @@ struct CellPosition {
 
 enum class CursorShape { Hidden, Block, Underline };
 
+// After a resize it can be larger than the display, which then shows its top left part.
 struct ScreenImage {
     int Columns = 0;
     int Rows = 0;
@@ -49,7 +50,10 @@ class TextScreen {
 public:
     TextScreen(Display& display, int columns, int rows);
 
-    Rectangle Bounds() const { return {1, 1, Image.Columns, Image.Rows}; }
+    const Rectangle& Bounds() const { return Visible; }
+    // The text window becomes the whole screen. Cells that fall off it are kept for when it grows.
+    void Resize(int columns, int rows);
+
     const Rectangle& Window() const { return TextWindow; }
     // Puts the cursor in the window's first cell. A window beyond the screen is refused.
     void SetWindow(const Rectangle& window);
@@ -67,7 +71,7 @@ public:
 
     void Write(std::string_view text);
 
-    // In screen coordinates; what lies beyond the screen is left out.
+    // In screen coordinates; what has never been on the screen is left out.
     std::vector<ScreenCell> Save(const Rectangle& area) const;
     void Restore(const Rectangle& area, const std::vector<ScreenCell>& cells);
 
@@ -81,6 +85,7 @@ private:
 
     Display& Output;
     ScreenImage Image;
+    Rectangle Visible;
     Rectangle TextWindow;
     std::uint8_t Attribute = ScreenCell().Attribute;
     bool AdvancesLine = true;

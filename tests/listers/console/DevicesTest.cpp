@@ -88,10 +88,17 @@ TEST_F(TerminalDevices, WaitsEndWithTheInput)
 TEST_F(TerminalDevices, AClickBetweenTwoPollsIsReturnedOnce)
 {
     Send("\33[<18;5;3M\33[<2;5;3m\33[M %#\33[M#%#"); // Ctrl+right, then left in the older form
-    EXPECT_EQ(WaitInput(), 0);
-    EXPECT_EQ(MouseButtonState(), 2);
-    EXPECT_EQ(GetKey(), 3902);
-    EXPECT_EQ(GetKey(), 1901);
+    std::int16_t column = 0, row = 0, buttons = 0;
+    ASSERT_EQ(WaitInput(), 0);
+    MouseGetTextPos(&column, &row);
+    ASSERT_EQ(InputPending(), 1);
+    ASSERT_EQ(GetKey(), 3902);
+    EXPECT_EQ(MouseButtonState(), 1);
+    EXPECT_EQ(MouseButtonState(), 0);
+
+    Send("\33[<1;5;3M\33[<1;5;3m");
+    MouseGetButtons(&buttons);
+    EXPECT_EQ(buttons, 4);
     EXPECT_EQ(InputPending(), 0);
 }
 

@@ -212,5 +212,15 @@ TEST_F(Console, WidePopupsStayOnTheScreen)
     }
 }
 
+TEST_F(Console, PopupsLeaveNothingBehindOnALowScreen)
+{
+    for (int rows = 1; rows <= 5; ++rows) {
+        Screen->Resize(40, rows);
+        const FakeDisplay seen = Popup("Title", "Some text");
+        EXPECT_EQ(seen.Text(13, rows, 1), U"╚") << rows;
+        EXPECT_EQ(Shown.Image.Cells, std::vector<ScreenCell>(80 * 25)) << rows;
+    }
+}
+
 } // namespace
 } // namespace kelvor

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace kelvor {
 namespace {
 
@@ -28,9 +30,17 @@ TEST(ConsoleSettings, ReadsExactMatchesOnly)
 
 TEST(ConsoleSettings, ReadsNumbersUpToTheFirstMisfit)
 {
+    constexpr float infinity = std::numeric_limits<float>::infinity();
     const std::tuple<std::string, int, float> cases[] = {
-        {"", 7, 0.1f},       {"info", 0, 0},         {" -12.5x", -12, -12.5f},
-        {"+1e2", 1, 100.0f}, {"70000", 4464, 70000},
+        {"", 7, 0.1f},
+        {"info", 0, 0},
+        {" -12.5x", -12, -12.5f},
+        {"+1e2", 1, 100.0f},
+        {"70000", 4464, 70000},
+        {"1e50", 1, infinity},
+        {"1e400", 1, infinity},
+        {"-1e400", -1, -infinity},
+        {"1e-400", 1, 0},
     };
     TempDir dir;
     for (const auto& [text, integer, real] : cases) {
