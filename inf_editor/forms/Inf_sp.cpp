@@ -156,9 +156,11 @@ void TINFSpeedWriter::FormActivate(const INFDocument& document)
     CBMasterOFF->setChecked(false);
     BNOk->setFocus(); // left on Cancel, it would turn Enter into Cancel
 
-    // Emptied first: the names of an earlier script must not stay when this one has none to give.
-    CBSectors->SetItems({});
-    LBSlaCli->SetItems({});
+    // When the list can't be read, this script's names stay; those of an earlier script must not.
+    if (std::exchange(LastScript, document.INFFileName) != document.INFFileName) {
+        CBSectors->SetItems({});
+        LBSlaCli->SetItems({});
+    }
     if (!document.SectorListFileName.empty()) {
         LBSlaCli->SetItems(LoadSectorList(document.SectorListFileName));
         CBSectors->SetItems(LBSlaCli->Items());

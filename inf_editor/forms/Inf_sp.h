@@ -34,6 +34,7 @@ private:
     int EventMask() const;
 
     std::optional<SpeedWriterChoices> Choices;
+    std::string LastScript; // whose sector names the two lists hold
 
     RadioGroup* RG_Item = nullptr;
     QLabel* LabelSecName = nullptr;

@@ -8,7 +8,7 @@ namespace kelvor {
 // The items that were read, and those added and deleted since.
 std::int16_t TrackedItemCount(const INFDocument& document);
 
-// Shows the header with every items line rewritten. The next commit stores it.
+// Shows the header with every items line rewritten, its comment apart. The next commit stores it.
 void SetItemsCount(const ItemEditor& editor, std::int16_t count);
 
 } // namespace kelvor

@@ -384,7 +384,7 @@ TEST_F(InfWindow, TheSpeedWriterMakesANewItemOrTypesAtTheCaret)
                                             "      client: Door", "        message: ", "  seqend"));
 }
 
-TEST_F(InfWindow, TheSpeedWriterForgetsTheSectorsOfAnEarlierScript)
+TEST_F(InfWindow, TheSpeedWriterKeepsItsSectorsUntilAnotherScriptIsOpened)
 {
     const auto expectSectors = [&](int count) {
         ExpectDialog("INF SpeedWriter", [=](QWidget& form) {
@@ -397,6 +397,10 @@ TEST_F(InfWindow, TheSpeedWriterForgetsTheSectorsOfAnEarlierScript)
         Click(*Window, "SpeedButtonNewItem");
     };
     Start();
+    expectSectors(2);
+
+    std::filesystem::remove(Dir / "BASE.$sf");
+    ExpectBox(Error, "BASE.$sf: No such file or directory");
     expectSectors(2);
 
     ExpectFileDialog("Open INF File", QString::fromStdString(Dir.Write("x.$sf", "items")));

@@ -141,6 +141,25 @@ TEST_F(Editing, SettingTheCountRewritesEveryItemsLine)
     EXPECT_EQ(Document.Entries[1].ItemLines.back(), "pending");
 }
 
+TEST_F(Editing, SettingTheCountLosesNoCommentMark)
+{
+    const std::string longComment = "/* " + std::string(243, 'x') + " */";
+    const std::pair<Strings, Strings> cases[] = {
+        {{"/* Notes:", "Items are checked */", "ITEMS 7"},
+         {"/* Notes:", "Items are checked */", "items 1"}},
+        {{"/*", "Items */ 7 /* x */"}, {"/*", "Items */ 7 /* x */"}},
+        {{"ITEMS 7 /* Recount", "*/"}, {"items 1 /* Recount", "*/"}},
+        {{"ITEMS/*A*/  B"}, {"items 1 /*A*/  B"}},
+        {{"ITEMS " + longComment}, {"items 1", longComment}}, // one line would be cut
+    };
+    for (const auto& [before, after] : cases) {
+        Document.Entries[0].ItemLines = before;
+        SetItemsCount(Editor, 1);
+        CommitMemoItem(Editor);
+        EXPECT_EQ(Document.Entries[0].ItemLines, after);
+    }
+}
+
 TEST_F(Editing, TheSpeedWriterWritesANewElevatorBehindTheCurrentItem)
 {
     Memo.ReplaceSelection("pending");
