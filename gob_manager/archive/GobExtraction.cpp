@@ -19,9 +19,10 @@ std::string FileNameFor(const GobEntry& entry)
 
 class Extractor {
 public:
-    Extractor(InputFile& archive, const std::string& directory, TransferUser& user)
+    Extractor(InputFile& archive, const std::string& directory, GaugeRun& progress,
+              TransferUser& user)
         : Archive(archive), ArchiveLength(archive.Length()), Directory(directory),
-          ExistingFiles(directory), User(user)
+          ExistingFiles(directory), Progress(progress), User(user)
     {
     }
 
@@ -55,7 +56,7 @@ private:
 
         ReplacementFile file(target);
         CopyData(entry, file);
-        file.Commit();
+        Progress.Await([&] { file.Commit(); });
         return true;
     }
 
@@ -71,13 +72,14 @@ private:
     void CopyData(const GobEntry& entry, OutputFile& file)
     {
         Archive.Seek(entry.Offset);
-        CopyBytes(Archive, file, entry.Length);
+        Progress.Copy(Archive, file, entry.Length);
     }
 
     InputFile& Archive;
     std::int64_t ArchiveLength;
     std::string Directory;
     FileNameIndex ExistingFiles;
+    GaugeRun& Progress;
     TransferUser& User;
 };
 
@@ -92,7 +94,7 @@ void ExtractGobFiles(const std::string& directory, const std::string& archivePat
 
     GaugeRun progress(gauge, selected.Count());
     InputFile archive(archivePath);
-    Extractor extractor(archive, directory, user);
+    Extractor extractor(archive, directory, progress, user);
     std::string failures;
     for (const GobEntry& entry : ReadEntries(archive)) {
         try {

@@ -29,11 +29,11 @@ public:
     }
 
     // Takes the entry's data from the current position of `source`.
-    void Append(GobEntry entry, InputFile& source)
+    void Append(GobEntry entry, InputFile& source, GaugeRun& progress)
     {
         entry.Offset = GetFilePosition(Archive);
         Scratch.Write(Encode(entry));
-        CopyBytes(source, Archive, entry.Length);
+        progress.Copy(source, Archive, entry.Length);
         ++EntryCount;
     }
 
@@ -130,17 +130,17 @@ void GobRebuild::WriteNewArchive(const std::vector<GobEntry>& kept,
     GobWriter writer(Paths, SourceStatus);
     for (const GobEntry& entry : kept) {
         Source.Seek(entry.Offset);
-        writer.Append(entry, Source);
+        writer.Append(entry, Source, progress);
         progress.Step();
     }
     for (const AddedFile& file : added) {
         InputFile data(file.Path);
         GobEntry entry{.Length = GetFileLength(data)};
         file.EntryName.copy(entry.Name.data(), GobEntry::MaxNameLength);
-        writer.Append(entry, data);
+        writer.Append(entry, data, progress);
         progress.Step();
     }
-    writer.Finish();
+    progress.Await([&] { writer.Finish(); });
 }
 
 void GobRebuild::RestoreBackup(const std::exception& cause) const

@@ -5,6 +5,7 @@
 #include "platform/host/Ascii.h"
 #include "platform/host/Controls.h"
 
+#include <functional>
 #include <unordered_set>
 
 namespace kelvor {
@@ -22,6 +23,12 @@ public:
     ~GaugeRun() { Show(0); }
 
     void Step() { Show(++Progress); }
+
+    // Runs file work that may take long, and keeps the gauge's window painted until it has ended
+    // or thrown. The work runs on another thread, so it must neither ask the user nor step.
+    void Await(const std::function<void()>& work);
+    // `CopyBytes`, awaited if there is much to copy.
+    void Copy(InputFile& source, OutputFile& target, std::int32_t count);
 
 private:
     void Show(int progress)

@@ -16,6 +16,8 @@ Gauge::Gauge()
     colours.setColor(QPalette::Base, colours.color(QPalette::Button));
     setPalette(colours);
     setValue(0);
+    CatchUp.setSingleShot(true);
+    connect(&CatchUp, &QTimer::timeout, this, [this] { setValue(Progress); });
 }
 
 void Gauge::SetMaxValue(int steps)
@@ -25,12 +27,19 @@ void Gauge::SetMaxValue(int steps)
 
 void Gauge::SetProgress(int steps)
 {
-    if (steps != 0 && !NextPainting.hasExpired())
-        return;
-    setValue(steps);
+    Progress = steps;
+    if (steps == 0 || NextPainting.hasExpired())
+        KeepPainting();
+    else if (!CatchUp.isActive())
+        CatchUp.start(PaintingInterval);
+}
+
+void Gauge::KeepPainting()
+{
+    setValue(Progress);
     // Only to paint: keys and clicks wait until the work is done.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    NextPainting = steps == 0 ? QDeadlineTimer() : QDeadlineTimer(PaintingInterval);
+    NextPainting = Progress == 0 ? QDeadlineTimer() : QDeadlineTimer(PaintingInterval);
 }
 
 } // namespace kelvor

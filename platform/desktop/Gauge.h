@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace kelvor {
 
@@ -14,9 +15,12 @@ public:
 
     void SetMaxValue(int steps) override;
     void SetProgress(int steps) override;
+    void KeepPainting() override;
 
 private:
+    int Progress = 0; // ahead of `value` while steps come faster than they are painted
     QDeadlineTimer NextPainting;
+    QTimer CatchUp; // for when a message box interrupts the work
 };
 
 } // namespace kelvor

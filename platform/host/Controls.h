@@ -33,6 +33,8 @@ class ProgressGauge {
 public:
     virtual void SetMaxValue(int steps) = 0;
     virtual void SetProgress(int steps) = 0;
+    // For the middle of a long step.
+    virtual void KeepPainting() = 0;
 
 protected:
     ~ProgressGauge() = default;

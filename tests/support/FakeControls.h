@@ -6,6 +6,7 @@
 #include "tests/support/Files.h"
 
 #include <functional>
+#include <set>
 
 namespace kelvor {
 
@@ -28,9 +29,11 @@ struct FakeGauge final : ProgressGauge {
         Positions.push_back(steps);
         OnProgress(steps);
     }
+    void KeepPainting() override { PaintedAt.insert(Positions.back()); }
 
     int MaxValue = -1;
     std::vector<int> Positions;
+    std::set<int> PaintedAt; // the positions at which a long step was under way
     std::function<void(int)> OnProgress = [](int) {};
 };
 

@@ -29,14 +29,15 @@ protected:
 
 TEST_F(Extraction, WritesTheSelectedEntriesUnderTheirStoredNames)
 {
-    const std::string big = std::string(4096, 'x') + 'y';
+    const std::string big = std::string(2 * 1024 * 1024, 'x') + 'y';
     Extract(Gob({{"Big.BM", big}, {"OTHER", "o"}, {"EMPTY", ""}}), {"empty", "BIG.bm"});
 
     EXPECT_EQ(Dir.Names("out"), (Strings{"A.GOB", "Big.BM", "EMPTY"}));
-    EXPECT_EQ(Dir.Read("out/Big.BM"), big);
+    EXPECT_TRUE(Dir.Read("out/Big.BM") == big);
     EXPECT_EQ(Dir.Read("out/EMPTY"), "");
     EXPECT_EQ(Gauge.MaxValue, 2);
     EXPECT_THAT(Gauge.Positions, ElementsAre(0, 1, 2, 0));
+    EXPECT_THAT(Gauge.PaintedAt, ElementsAre(0));
 }
 
 TEST_F(Extraction, AsksBeforeOverwritingAFileOfAnyCase)

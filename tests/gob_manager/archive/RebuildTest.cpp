@@ -183,6 +183,25 @@ TEST_F(Rebuild, AWriteFailureAtAnyBytePutsTheOldArchiveBack)
     EXPECT_EQ(Contents(Archive), expected);
 }
 
+TEST_F(Rebuild, TheGaugePaintsDuringLargeEntriesAndTheirFailuresStillCount)
+{
+    const std::string large(3'000'000, 'x');
+    const std::string old = Gob({{"A", "a"}, {"KEPT", large}, {"B", "b"}});
+    Dir.Write("dark.gob", old);
+    Files.Write("new", large);
+    FakeList list({"new"});
+    {
+        const FileSizeLimit limit(4'000'000);
+        EXPECT_THROW(AddGobFiles(Files.Path(), Archive, list, &Gauge, User), FileError);
+    }
+    EXPECT_TRUE(Contents(Archive) == old);
+
+    AddGobFiles(Files.Path(), Archive, list, &Gauge, User);
+    EXPECT_TRUE(Contents(Archive) ==
+                Gob({{"A", "a"}, {"KEPT", large}, {"B", "b"}, {"NEW", large}}));
+    EXPECT_THAT(Gauge.PaintedAt, ElementsAre(1, 3, 4)); // the last while it is put on disk
+}
+
 TEST_F(Rebuild, AFileThatVanishesHalfWayPutsTheOldArchiveBack)
 {
     Gauge.OnProgress = [&](int steps) { steps == 2 && fs::remove(Files / "new"); };
