@@ -3,6 +3,7 @@
 #include "platform/desktop/Text.h"
 #include "platform/host/DosText.h"
 
+#include <QMenu>
 #include <QMimeData>
 #include <QTextBlock>
 
@@ -114,6 +115,20 @@ void Memo::focusOutEvent(QFocusEvent* event)
     // A window that loses activation still remembers its focused control.
     if (window()->focusWidget() != this)
         emit Exited();
+}
+
+void Memo::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* const menu = createStandardContextMenu();
+    // Qt names an item's key behind a tab in its text.
+    for (QAction* const item : menu->actions()) {
+        const QKeyCombination named = QKeySequence(item->text().section('\t', 1))[0];
+        if (named.keyboardModifiers().testFlag(Qt::ControlModifier) &&
+            ReservedKeys.contains(named.key()))
+            item->setText(item->text().section('\t', 0, 0));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 QMimeData* Memo::createMimeDataFromSelection() const

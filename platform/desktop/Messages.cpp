@@ -13,13 +13,14 @@ QMessageBox::StandardButton RunBox(QWidget* parent, const QString& text, const Q
 {
     QMessageBox box(icon, caption, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
-    const QMessageBox::StandardButton first =
-        buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
-    box.setDefaultButton(first);
+    const bool isQuestion = buttons.testFlag(QMessageBox::Yes);
+    const auto refusal =
+        buttons.testFlag(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No;
+    box.setDefaultButton(isQuestion ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setEscapeButton(isQuestion ? refusal : QMessageBox::Ok); // also for the close button
     if (text.count('\n') >= MaxVisibleLines) {
         box.setText(text.section('\n', 0, MaxVisibleLines - 1) + "\n...");
         box.setDetailedText(text);
-        box.setEscapeButton(first);
     }
     return static_cast<QMessageBox::StandardButton>(RunModal(box));
 }

@@ -18,7 +18,7 @@ void ShowMessage(QWidget* parent, const QString& text, const QString& caption,
 void ShowError(QWidget* parent, const QString& text);
 void ShowWarning(QWidget* parent, const QString& text);
 
-// Under the application's title; Yes is the default.
+// Under the application's title; Yes is the default. Escape means Cancel, or else No.
 bool AskYesNo(QWidget* parent, const QString& question);
 QMessageBox::StandardButton AskYesNoCancel(QWidget* parent, const QString& question);
 

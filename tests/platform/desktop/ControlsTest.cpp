@@ -1,3 +1,4 @@
+#include "platform/desktop/Gauge.h"
 #include "platform/desktop/Hints.h"
 #include "platform/desktop/ListBox.h"
 #include "platform/desktop/Memo.h"
@@ -6,6 +7,7 @@
 #include "tests/support/FormTest.h"
 
 #include <QClipboard>
+#include <QMenu>
 #include <QTextDocumentFragment>
 
 namespace kelvor {
@@ -65,6 +67,32 @@ TEST_F(Controls, OnlyChangesOfItsTextModifyTheMemo)
     EXPECT_EQ(memo.Lines(), Strings{"second"});
 }
 
+TEST_F(Controls, TheMemosMenuNamesNoReservedKey)
+{
+    Memo memo;
+    memo.ReserveCtrlKeys({Qt::Key_A});
+    QContextMenuEvent request(QContextMenuEvent::Mouse, {}, {});
+    QCoreApplication::sendEvent(memo.viewport(), &request);
+
+    QStringList items;
+    for (const QAction* const item : memo.findChild<QMenu*>()->actions())
+        items.append(item->text());
+    EXPECT_THAT(items, testing::IsSupersetOf({"Select All", "&Copy\tCtrl+C"}));
+}
+
+TEST_F(Controls, TheGaugeCatchesUpWithStepsTooQuickToPaint)
+{
+    Gauge gauge;
+    gauge.SetMaxValue(21);
+    for (int step = 0; step <= 10; ++step)
+        gauge.SetProgress(step);
+    gauge.KeepPainting();
+    EXPECT_EQ(gauge.value(), 10);
+
+    gauge.SetProgress(11);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gauge.value() == 11; }));
+}
+
 TEST_F(Controls, TheRightButtonLeavesTheSelectionAlone)
 {
     ListBox list(ListBox::ExtendedSelection);
@@ -102,6 +130,21 @@ TEST_F(Controls, ALongMessageKeepsItsButtonsOnTheScreen)
         EXPECT_EQ(box.detailedText(), text);
     });
     ShowError(nullptr, text);
+}
+
+TEST_F(Controls, EscapeAndTheCloseButtonNeverMeanYes)
+{
+    const std::function<void(QWidget&)> refusals[] = {
+        [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+        [](QWidget& box) { box.close(); }};
+    for (const QString& question : {QString("Short"), QString("Long\n").repeated(22)}) {
+        for (const auto& refuse : refusals) {
+            ExpectDialog("Test", refuse);
+            EXPECT_FALSE(AskYesNo(nullptr, question));
+            ExpectDialog("Test", refuse);
+            EXPECT_EQ(AskYesNoCancel(nullptr, question), QMessageBox::Cancel);
+        }
+    }
 }
 
 } // namespace
