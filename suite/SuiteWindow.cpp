@@ -19,9 +19,9 @@ TSuiteWindow::TSuiteWindow(const SuiteMember& member, const std::string& setting
 void TSuiteWindow::LoadSuiteSettings()
 {
     const Hourglass hourglass;
+    RestorePlacement(IniFile, Member.PlacementLabel, *this);
     Guarded(this, [this] { WriteVersionEntry(IniFile, Member.ComponentKey); });
     Tools = ReadToolSettings(IniFile);
-    RestorePlacement(IniFile, Member.PlacementLabel, *this);
 }
 
 QToolButton* TSuiteWindow::MakeExitButton(const QString& hint)

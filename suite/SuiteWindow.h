@@ -25,8 +25,10 @@ class TSuiteWindow : public QWidget {
 protected:
     TSuiteWindow(const SuiteMember& member, const std::string& settingsPath);
 
-    // Writes the version entry, reads the shared settings and places the window. A settings file
-    // that can't be written is reported, and start-up goes on.
+    // Places the window, writes the version entry and reads the shared settings. A settings file
+    // that can't be written is reported, and start-up goes on. Call it before any message box: a
+    // box makes Qt create the hidden window, and a later move would place its inside, not its
+    // frame.
     void LoadSuiteSettings();
 
     // The three tool-bar buttons that every program has, ready connected.

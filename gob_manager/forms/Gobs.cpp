@@ -7,6 +7,7 @@
 #include "platform/desktop/Widgets.h"
 #include "platform/host/Ascii.h"
 #include "platform/host/Directory.h"
+#include "platform/host/FileError.h"
 #include "platform/host/FileSystem.h"
 #include "platform/host/Paths.h"
 
@@ -18,7 +19,6 @@ TGOBWindow::TGOBWindow(const std::string& settingsPath, const std::vector<std::s
     MakeControls();
     ConnectHandlers();
     SetCurrentGob("");
-    Guarded(this, [this] { DirectoryListBox1->SetDirectory(WorkingDirectory()); });
     Guarded(this, [&] { FormCreate(arguments); });
 }
 
@@ -48,11 +48,23 @@ void TGOBWindow::ConnectHandlers()
 void TGOBWindow::FormCreate(const std::vector<std::string>& arguments)
 {
     LoadSuiteSettings();
+    Guarded(this, [this] { ShowWorkingDirectory(); });
     if (arguments.size() == 1) {
         GOBBrowseGOB.FileName = MatchCaseOnDisk(arguments.front());
         ReportGobResult(this, OpenGobArchive(GOBBrowseGOB.FileName));
     } else if (arguments.size() > 1) {
         ShowError(this, "GOB File Manager handles only ONE GOB at a time");
+    }
+}
+
+void TGOBWindow::ShowWorkingDirectory()
+{
+    const std::string directory = WorkingDirectory();
+    try {
+        DirectoryListBox1->SetDirectory(directory);
+    } catch (const FileError&) {
+        DirectoryListBox1->SetDirectory(NearestReadableDirectory(directory));
+        throw;
     }
 }
 

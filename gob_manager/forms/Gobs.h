@@ -33,6 +33,8 @@ private:
     void ConnectHandlers();
 
     void FormCreate(const std::vector<std::string>& arguments);
+    // When it can't be read, shows its nearest readable parent and throws.
+    void ShowWorkingDirectory();
     void GOBBrowseClick();
     void GOBCreateClick();
     void GOBDeleteClick();

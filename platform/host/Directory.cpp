@@ -3,6 +3,7 @@
 #include "platform/host/Ascii.h"
 #include "platform/host/FileError.h"
 #include "platform/host/FileSystem.h"
+#include "platform/host/Paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -45,6 +46,15 @@ std::vector<std::string> ListSubdirectories(const std::string& directory)
         std::error_code brokenLink;
         return !name.starts_with('.') && entry.is_directory(brokenLink);
     });
+}
+
+std::string NearestReadableDirectory(std::string path)
+{
+    for (std::error_code error; path != "/"; path = DirectoryOf(path)) {
+        if (const std::filesystem::directory_iterator listing(path, error); !error)
+            break;
+    }
+    return path;
 }
 
 FileNameIndex::FileNameIndex(const std::string& directory)

@@ -13,6 +13,9 @@ namespace kelvor {
 std::vector<std::string> ListFiles(const std::string& directory);
 std::vector<std::string> ListSubdirectories(const std::string& directory);
 
+// The absolute path itself or its nearest ancestor that can be listed; the root if none can.
+std::string NearestReadableDirectory(std::string path);
+
 // Everything in one directory but its subdirectories, read once for many lookups.
 class FileNameIndex {
 public:

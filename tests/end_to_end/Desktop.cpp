@@ -35,6 +35,11 @@ void Desktop::Start(const std::string& program, const std::string& argument,
                           std::filesystem::copy_options::skip_existing);
     Program = std::make_unique<BackgroundProcess>(Environment + Quoted(Home / program) + ' ' +
                                                   Quoted(argument));
+    AwaitWindow(caption);
+}
+
+void Desktop::AwaitWindow(const std::string& caption)
+{
     ASSERT_TRUE(
         WaitUntil([&] { return Xdotool("getactivewindow getwindowname") == caption + '\n'; }));
     Window = std::to_string(std::stoul(Xdotool("getactivewindow")));

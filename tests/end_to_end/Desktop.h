@@ -22,6 +22,8 @@ protected:
 
     // Runs a copy of the built program in `Work`, so that its kelvor.ini lies in `Home`.
     void Start(const std::string& program, const std::string& argument, const std::string& caption);
+    // Makes it the `Window`.
+    void AwaitWindow(const std::string& caption);
     // Through the window manager.
     void CloseAndExpectCleanExit();
 

@@ -3,6 +3,8 @@
 #include "tests/support/Gobs.h"
 #include "tests/support/SuiteEditorSocket.h"
 
+#include <filesystem>
+
 namespace kelvor {
 namespace {
 
@@ -36,6 +38,22 @@ TEST_F(Desktop, ManagerDragsBothWaysAndComesBackToItsPlace)
     CloseAndExpectCleanExit();
     EXPECT_EQ(Home.Read("kelvor.ini"), settings);
     EXPECT_EQ(Work.Names(), (Strings{"INSIDE.TXT", "outside.txt", "z.gob"}));
+}
+
+TEST_F(Desktop, AnErrorAtStartUpDoesNotMoveTheWindow)
+{
+    const std::string caption = "KELVOR GOB File Manager";
+    const auto geometry = [&] { return Xdotool("getwindowgeometry " + Window + " | tail -n 2"); };
+    Work.Write("z.gob", Gob({}));
+    ASSERT_NO_FATAL_FAILURE(Start("KLV_GOB", "z.gob", caption));
+    const std::string place = geometry();
+    CloseAndExpectCleanExit();
+
+    std::filesystem::permissions(Home / "kelvor.ini", std::filesystem::perms::owner_read);
+    ASSERT_NO_FATAL_FAILURE(Start("KLV_GOB", "z.gob", "GOB File Manager Error"));
+    Xdotool("key Return");
+    ASSERT_NO_FATAL_FAILURE(AwaitWindow(caption));
+    EXPECT_EQ(geometry(), place);
 }
 
 TEST_F(Desktop, EditorTypesSavesAndTellsTheSuite)

@@ -7,9 +7,26 @@
 #include <fstream>
 #include <sstream>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace kelvor {
+namespace {
 
 namespace fs = std::filesystem;
+
+void UsePrivileges(bool use)
+{
+    __user_cap_header_struct header = {.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+    syscall(SYS_capget, &header, sets);
+    for (auto& set : sets)
+        set.effective = use ? set.permitted : 0;
+    syscall(SYS_capset, &header, sets);
+}
+
+} // namespace
 
 std::string Contents(const std::string& path)
 {
@@ -58,6 +75,16 @@ FileSizeLimit::FileSizeLimit(std::size_t bytes)
 FileSizeLimit::~FileSizeLimit()
 {
     setrlimit(RLIMIT_FSIZE, &Former);
+}
+
+OrdinaryUser::OrdinaryUser()
+{
+    UsePrivileges(false);
+}
+
+OrdinaryUser::~OrdinaryUser()
+{
+    UsePrivileges(true);
 }
 
 std::string LittleEndian(std::int64_t value, int size)

@@ -44,6 +44,14 @@ private:
     rlimit Former{};
 };
 
+// While it lives, the permissions of files bind this thread even when it runs as root.
+class OrdinaryUser {
+public:
+    OrdinaryUser();
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    ~OrdinaryUser();
+};
+
 std::string LittleEndian(std::int64_t value, int size = 4);
 // Filled up with NUL bytes.
 std::string Field(std::string text, std::size_t size);

@@ -101,6 +101,26 @@ TEST_F(GobWindow, ASettingsFileThatCannotBeWrittenStopsNeitherStartNorClose)
     EXPECT_FALSE(Window->isVisible());
 }
 
+TEST_F(GobWindow, StartedInAnUnreadableDirectoryItWorksInTheNearestReadableOne)
+{
+    fs::create_directories(Dir / "shut/in");
+    fs::current_path(Dir / "shut/in");
+    for (const char* directory : {"shut", "shut/in"})
+        fs::permissions(Dir / directory, fs::perms(0311));
+    {
+        const OrdinaryUser user;
+        ExpectBox(Error, PathOf("shut/in") + ": Permission denied");
+        Start({Dir / "DARK.GOB"});
+    }
+    for (const char* directory : {"shut", "shut/in"})
+        fs::permissions(Dir / directory, fs::perms::owner_all);
+
+    ASSERT_EQ(TextOf(*Window, "DirLabel"), QString::fromStdString(Dir.Path()));
+    ClickRow(Entries(), 1);
+    Click(*Window, "GOBExtract");
+    EXPECT_EQ(FileRows(), (QStringList{"dark.gob", "wall.bm"}));
+}
+
 TEST_F(GobWindow, BrowsesToAnotherArchiveOrKeepsTheOldOne)
 {
     const std::string deep = std::string(90, 'd') + "/OTHER.GOB";
