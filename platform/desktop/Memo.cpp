@@ -88,7 +88,7 @@ void Memo::keyPressEvent(QKeyEvent* event)
     if ((withCtrl && event->key() == Qt::Key_M) ||
         event->matches(QKeySequence::InsertLineSeparator))
         return Insert("\n");
-    if (withCtrl && ReservedKeys.contains(event->key()))
+    if (IsReserved(event->keyCombination()))
         return;
     if (!withCtrl && FromBytes(ToBytes(event->text())) != event->text())
         return Insert(event->text());
@@ -122,9 +122,7 @@ void Memo::contextMenuEvent(QContextMenuEvent* event)
     QMenu* const menu = createStandardContextMenu();
     // Qt names an item's key behind a tab in its text.
     for (QAction* const item : menu->actions()) {
-        const QKeyCombination named = QKeySequence(item->text().section('\t', 1))[0];
-        if (named.keyboardModifiers().testFlag(Qt::ControlModifier) &&
-            ReservedKeys.contains(named.key()))
+        if (IsReserved(QKeySequence(item->text().section('\t', 1))[0]))
             item->setText(item->text().section('\t', 0, 0));
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -142,6 +140,12 @@ void Memo::insertFromMimeData(const QMimeData* source)
 {
     if (source->hasText())
         Insert(source->text());
+}
+
+bool Memo::IsReserved(QKeyCombination keys) const
+{
+    return keys.keyboardModifiers().testFlag(Qt::ControlModifier) &&
+           ReservedKeys.contains(keys.key());
 }
 
 void Memo::Insert(const QString& text)

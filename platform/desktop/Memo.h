@@ -41,6 +41,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    bool IsReserved(QKeyCombination keys) const;
     void Insert(const QString& text);
 
     // The document's own flag won't do: loading a text clears it, and so can undo.

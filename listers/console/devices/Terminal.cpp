@@ -219,8 +219,7 @@ void Terminal::TakeScreen()
     // Before ncurses can take this signal. Comparing sizes is not enough: a terminal that has
     // shrunk and grown back has lost cells.
     Catch(SIGWINCH, [](int) { Resized = true; });
-    Active = newterm(nullptr, Output, stdin) || newterm("vt100", Output, stdin);
-    if (!Active)
+    if (!newterm(nullptr, Output, stdin) && !newterm("vt100", Output, stdin))
         return;
     PrepareReset({"sgr0", "op", "cnorm", "rmkx", "rmcup"});
     Takeover.HasScreen = true;
@@ -237,7 +236,7 @@ void Terminal::TakeScreen()
 
 bool Terminal::FollowResize()
 {
-    if (!Active)
+    if (!Takeover.HasScreen)
         return false;
     const bool signalled = std::exchange(Resized, false);
     winsize size{};
@@ -253,17 +252,17 @@ bool Terminal::FollowResize()
 
 int Terminal::Columns() const
 {
-    return Active ? COLS : DefaultColumns;
+    return Takeover.HasScreen ? COLS : DefaultColumns;
 }
 
 int Terminal::Rows() const
 {
-    return Active ? LINES : DefaultRows;
+    return Takeover.HasScreen ? LINES : DefaultRows;
 }
 
 void Terminal::Paint(const ScreenImage& image)
 {
-    if (!Active)
+    if (!Takeover.HasScreen)
         return;
     auto cell = image.Cells.begin();
     for (CellPosition at; at.Row <= image.Rows; ++at.Row) {
@@ -277,7 +276,7 @@ void Terminal::Paint(const ScreenImage& image)
 
 bool Terminal::StartMouseReports()
 {
-    if (!Active || !isatty(STDIN_FILENO) || Capability("kmous").empty())
+    if (!Takeover.HasScreen || !isatty(STDIN_FILENO) || Capability("kmous").empty())
         return false;
     Send(MouseReportsOn);
     return true;

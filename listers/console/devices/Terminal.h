@@ -38,7 +38,6 @@ private:
 
     std::FILE* Output;
     Claim Claimed = Claim::None;
-    bool Active = false; // ncurses has the screen
     std::optional<CursorShape> ShownShape;
 };
 
