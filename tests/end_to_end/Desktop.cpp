@@ -56,6 +56,11 @@ std::string Desktop::Xdotool(const std::string& commands)
     return Shell(Environment + "xdotool " + commands + " 2>/dev/null").Output;
 }
 
+std::string Desktop::Geometry()
+{
+    return Xdotool("getwindowgeometry " + Window + " | tail -n 2");
+}
+
 void Desktop::Click(Point point)
 {
     Xdotool(MoveTo(point) + "click 1");

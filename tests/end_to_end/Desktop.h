@@ -28,6 +28,8 @@ protected:
     void CloseAndExpectCleanExit();
 
     std::string Xdotool(const std::string& commands);
+    // Of the `Window`: its position and its size.
+    std::string Geometry();
     void Click(Point point);
     void Drag(Point from, Point to);
 

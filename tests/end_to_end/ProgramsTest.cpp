@@ -25,16 +25,15 @@ TEST_F(Desktop, ManagerDragsBothWaysAndComesBackToItsPlace)
     Drag(firstEntry, fileList);
     ASSERT_TRUE(WaitUntil([&] { return Work.Read("INSIDE.TXT") == "inside"; }));
 
-    const auto geometry = [&] { return Xdotool("getwindowgeometry " + Window + " | tail -n 2"); };
     Xdotool("windowmove --sync " + Window + " 150 120 windowsize --sync " + Window + " 700 500");
-    const std::string place = geometry();
+    const std::string place = Geometry();
     CloseAndExpectCleanExit();
     const std::string settings = Home.Read("kelvor.ini");
     EXPECT_THAT(settings, HasSubstr(DosText({"GOB Manager    X=150", "GOB Manager    Y=120",
                                              "GOB Manager    W=700", "GOB Manager    H=500"})));
 
     ASSERT_NO_FATAL_FAILURE(Start("KLV_GOB", "z.gob", caption));
-    EXPECT_EQ(geometry(), place);
+    EXPECT_EQ(Geometry(), place);
     CloseAndExpectCleanExit();
     EXPECT_EQ(Home.Read("kelvor.ini"), settings);
     EXPECT_EQ(Work.Names(), (Strings{"INSIDE.TXT", "outside.txt", "z.gob"}));
@@ -43,17 +42,16 @@ TEST_F(Desktop, ManagerDragsBothWaysAndComesBackToItsPlace)
 TEST_F(Desktop, AnErrorAtStartUpDoesNotMoveTheWindow)
 {
     const std::string caption = "KELVOR GOB File Manager";
-    const auto geometry = [&] { return Xdotool("getwindowgeometry " + Window + " | tail -n 2"); };
     Work.Write("z.gob", Gob({}));
     ASSERT_NO_FATAL_FAILURE(Start("KLV_GOB", "z.gob", caption));
-    const std::string place = geometry();
+    const std::string place = Geometry();
     CloseAndExpectCleanExit();
 
     std::filesystem::permissions(Home / "kelvor.ini", std::filesystem::perms::owner_read);
     ASSERT_NO_FATAL_FAILURE(Start("KLV_GOB", "z.gob", "GOB File Manager Error"));
     Xdotool("key Return");
     ASSERT_NO_FATAL_FAILURE(AwaitWindow(caption));
-    EXPECT_EQ(geometry(), place);
+    EXPECT_EQ(Geometry(), place);
 }
 
 TEST_F(Desktop, EditorTypesSavesAndTellsTheSuite)

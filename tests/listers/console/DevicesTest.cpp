@@ -93,6 +93,10 @@ TEST_F(TerminalDevices, AClickBetweenTwoPollsIsReturnedOnce)
     MouseGetTextPos(&column, &row);
     ASSERT_EQ(InputPending(), 1);
     ASSERT_EQ(GetKey(), 3902);
+    ASSERT_EQ(InputPending(), 1);
+    EXPECT_EQ(GetKey(), 1901);
+
+    Send("\33[<0;5;3M\33[<0;5;3m");
     EXPECT_EQ(MouseButtonState(), 1);
     EXPECT_EQ(MouseButtonState(), 0);
 
